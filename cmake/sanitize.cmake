@@ -1,0 +1,7 @@
+set(CMAKE_CXX_COMPILER clang++)
+string(JOIN " " CMAKE_CXX_FLAGS_INIT
+  -fsanitize=address,undefined,float-cast-overflow
+  -fno-sanitize-recover=all
+  -fno-omit-frame-pointer
+  -D_GLIBCXX_ASSERTIONS)
+set(CMAKE_CXX_FLAGS_DEBUG "-O1 -gline-tables-only" CACHE STRING "")

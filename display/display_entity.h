@@ -1,0 +1,49 @@
+#pragma once
+
+#include "display/gdi.h"
+#include "display/interfaces/display_entity.h"
+
+namespace MIRT_image {
+
+/// The state that shapes and notes have in common. `I` is iSHAPE or iNOTE.
+template <class I>
+class DrwDisplayEntity : public I {
+public:
+    bool Draw(HDC dc, void* context) override { return this->DrawClipped(dc, &Frame, context); }
+
+    COLORREF GetBkColor() const override { return BkColor; }
+    iDISPLAY_ENTITY& SetBkColor(COLORREF color) override {
+        BkColor = color;
+        return *this;
+    }
+    bool IsTransparent() const override { return Transparent; }
+    iDISPLAY_ENTITY& SetTransparent(bool transparent) override {
+        Transparent = transparent;
+        return *this;
+    }
+    bool IsVisible() const override { return Visible; }
+    iDISPLAY_ENTITY& SetVisible(bool visible) override {
+        Visible = visible;
+        return *this;
+    }
+    const char* GetErrorText() const override { return ErrorText; }
+
+    /// Makes the position and the size agree with the coordinates that the entity was made from.
+    virtual void Normalize() = 0;
+
+protected:
+    /// Passes on whether a copy of the host's buffer worked, and keeps the error text if not.
+    bool CheckCopy(bool copied) {
+        if (!copied) ErrorText = "Access violation";
+        return copied;
+    }
+
+    /// Positions are measured from the centre of this rectangle, and notes align to its edges.
+    const RECT Frame{};
+    const char* ErrorText = "";
+    COLORREF BkColor = Black;
+    bool Transparent = false;
+    bool Visible = true;
+};
+
+}  // namespace MIRT_image

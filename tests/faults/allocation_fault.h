@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tests/support/fault.h"
+
+/// Strikes operator new.
+inline constinit Fault AllocationFault;

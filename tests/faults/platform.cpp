@@ -1,0 +1,59 @@
+// What the portable tests need from the native build.
+
+#include <cstdlib>
+#include <new>
+
+#include "tests/faults/allocation_fault.h"
+#include "tests/headless/headless.h"
+#include "tests/support/drawing.h"
+
+Drawing DrawingOf(MIRT_image::iDISPLAY_ENTITY& shape) {
+    const MIRT_image::MemoryDC dc(CreateCompatibleDC(nullptr));
+    shape.DrawClipped(dc.get(), &Everywhere, nullptr);
+    if (headless::StrokesOn(dc.get()).empty()) return {};
+    const headless::Stroke& stroke = headless::StrokesOn(dc.get()).front();
+    return {stroke.Call, stroke.Coordinates, stroke.Pen.lopnColor,
+            static_cast<int>(stroke.Pen.lopnStyle)};
+}
+
+void* operator new(std::size_t size) {
+    void* memory = AllocationFault.Strikes() ? nullptr : std::malloc(size);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+/// Ends the run at the first test case that leaves a handle behind.
+struct LeakListener : doctest::IReporter {
+    explicit LeakListener(const doctest::ContextOptions&) {}
+
+    void test_case_start(const doctest::TestCaseData& test) override { Name = test.m_name; }
+    void test_case_end(const doctest::CurrentTestCaseStats&) override {
+        AllocationFault.Disarm();
+        headless::GdiFault.Disarm();
+        headless::RegistryFault.Disarm();
+        if (headless::LiveHandles() + headless::OpenKeys() == 0) return;
+        headless::Abort(("a handle was leaked by: " + Name).c_str());
+    }
+
+    void report_query(const doctest::QueryData&) override {}
+    void test_run_start() override {}
+    void test_run_end(const doctest::TestRunStats&) override {}
+    void test_case_reenter(const doctest::TestCaseData&) override {}
+    void test_case_exception(const doctest::TestCaseException&) override {}
+    void test_case_skipped(const doctest::TestCaseData&) override {}
+    void subcase_start(const doctest::SubcaseSignature&) override {}
+    void subcase_end() override {}
+    void log_assert(const doctest::AssertData&) override {}
+    void log_message(const doctest::MessageData&) override {}
+
+    std::string Name;
+};
+
+}  // namespace
+
+REGISTER_LISTENER("leaks", 1, LeakListener);

@@ -1,0 +1,41 @@
+#pragma once
+
+/// Fails the Nth of a series of calls, once or from there on.
+class Fault {
+public:
+    enum Span { Once, FromThereOn };
+
+    /// `nth` counts from 1, starting now.
+    void Arm(long nth, Span span = Once) {
+        Remaining = nth;
+        Lasting = span == FromThereOn;
+        Fired = false;
+    }
+
+    void Disarm() { Remaining = 0; }
+    bool HasFired() const { return Fired; }
+
+    /// Counts a call and answers whether it is to fail.
+    bool Strikes() {
+        if (Remaining == 0 || Pause::Depth > 0) return false;
+        if (Remaining > 1) {
+            --Remaining;
+            return false;
+        }
+        if (!Lasting) Disarm();
+        Fired = true;
+        return true;
+    }
+
+    /// Keeps faults away from the tests' own bookkeeping.
+    struct Pause {
+        Pause() { ++Depth; }
+        ~Pause() { --Depth; }
+        static inline int Depth = 0;
+    };
+
+private:
+    long Remaining = 0;
+    bool Lasting = false;
+    bool Fired = false;
+};

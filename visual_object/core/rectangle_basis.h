@@ -1,0 +1,118 @@
+#pragma once
+
+#include "visual_object/core/placement.h"
+#include "visual_object/core/shapes.h"
+#include "visual_object/core/simple_object_basis.h"
+
+namespace MIRT_image_impl {
+
+/// Ends the chain with a rectangle around the position: a marker's handle, or the box behind a
+/// caption. A placed shape is never edited, but for its visibility; every change makes a new one.
+template <eVISUAL_OBJECT Kind, class Tag>
+class OvlVisualObjectImplRectangleBasis : public OvlVisualObjectImplSimpleObjectBasis<Kind, Tag> {
+public:
+    Box I_VObjectGetBounds() const override { return F_GetBox(); }
+    double I_VObjectGetWidth() const override { return 2 * HalfWidth; }
+    double I_VObjectGetHeight() const override { return 2 * HalfHeight; }
+
+    /// The rectangle keeps its size and its place; an owner moves it itself.
+    bool I_VObjectTransform(const Transform&) override { return true; }
+
+    /// Reaches one unit further to the left and up, so that it is centred on a whole pixel.
+    Box F_GetBox() const {
+        return {this->X - HalfWidth - 1.0, this->Y - HalfHeight - 1.0, this->X + HalfWidth,
+                this->Y + HalfHeight};
+    }
+
+    Point F_GetHalfSize() const { return {HalfWidth, HalfHeight}; }
+
+    bool F_SetSize(double width, double height) {
+        return F_SetHalfSize(F_MakeEven(width) * 0.5, F_MakeEven(height) * 0.5);
+    }
+
+    bool F_SetHalfSize(double halfWidth, double halfHeight) {
+        if (halfWidth == HalfWidth && halfHeight == HalfHeight) return true;
+        HalfWidth = halfWidth;
+        HalfHeight = halfHeight;
+        return this->Selected ? F_RaiseShape() : F_ReplaceShape();
+    }
+
+protected:
+    OvlVisualObjectImplRectangleBasis(double width, double height, Point position)
+        : OvlVisualObjectImplRectangleBasis(width, height, White, PS_SOLID, position, States{}) {}
+
+    OvlVisualObjectImplRectangleBasis(double width, double height, COLORREF color, int style,
+                                      Point position, States states)
+        : OvlVisualObjectImplSimpleObjectBasis<Kind, Tag>(color, style, position, states),
+          HalfWidth(F_MakeEven(width) * 0.5),
+          HalfHeight(F_MakeEven(height) * 0.5) {}
+
+    /// By how much the shape is drawn smaller on every side while the select mode is off.
+    virtual double F_GetInset() const = 0;
+
+    bool F_OnPenChanged() override { return F_ReplaceShape(); }
+    bool F_OnShapesAttached(ContainerRef) override { return F_CreateShape(); }
+    bool F_OnShapesDetached(ContainerRef) override { return F_RemoveShape(); }
+    bool F_OnXChanged(double, double) override { return !Shape || F_ReplaceShape(); }
+    bool F_OnYChanged(double, double) override { return !Shape || F_ReplaceShape(); }
+    bool F_OnMoved(Point, Point) override { return !Shape || F_ReplaceShape(); }
+    bool F_OnEnabledChanged(bool) override { return true; }
+    bool F_OnCheckedChanged(bool) override { return true; }
+    bool F_OnSelectedChanged(bool selected) override { return !selected || F_RaiseShape(); }
+    bool F_OnSelectModeChanged(bool) override { return !this->Selected || F_RaiseShape(); }
+
+    bool F_OnVisibleChanged(bool visible) override {
+        return !Shape || F_GetShape().SetVisible(visible).IsVisible() == visible;
+    }
+
+    bool F_OnAllChanged(Point from, Point to, States oldStates, States states) override {
+        // A marker grows each time that it hears of being selected, so it hears only of changes.
+        return F_OnMoved(from, to) && F_OnVisibleChanged(states.Visible) &&
+               F_OnEnabledChanged(states.Enabled) &&
+               (states.Selected == oldStates.Selected || F_OnSelectedChanged(states.Selected)) &&
+               F_OnCheckedChanged(states.Checked);
+    }
+
+    bool F_HitTest(double x, double y) const override {
+        return this->Enabled && F_GetBox().Contains({x, y});
+    }
+
+private:
+    /// Makes the whole part of `size` even and keeps its fraction.
+    static double F_MakeEven(double size) {
+        return std::fmod(std::trunc(size), 2.0) != 0 ? size + 1.0 : size;
+    }
+
+    iSHAPE& F_GetShape() const {
+        Require(static_cast<bool>(Shape),
+                "OvlVisualObjectImplRectangleBasis::F_GetShape()- reference cannot be initialized "
+                "with null");
+        return *Shape;
+    }
+
+    ShapePtr F_MakeShape() const {
+        const double inset = this->SelectMode ? 0.0 : F_GetInset();
+        const Box box = F_GetBox();
+        const RECT rect = TruncatedRect(
+            {box.Left + inset, box.Top + inset, box.Right - inset, box.Bottom - inset});
+        return Opaque(DrwShapeFactory<eSHAPE_RECTANGLE>::CreateShape(MakeBlackPen().get(), rect),
+                      this->PenColor, this->Visible);
+    }
+
+    bool F_CreateShape() {
+        return !this->F_IsAttached() || Shape.Add(this->F_GetShapes(), F_MakeShape());
+    }
+
+    bool F_ReplaceShape() {
+        return !this->F_IsAttached() || Shape.Exchange(this->F_GetShapes(), F_MakeShape());
+    }
+
+    bool F_RemoveShape() { return Shape.Release(); }
+    bool F_RaiseShape() { return F_RemoveShape() && F_CreateShape(); }
+
+    PlacedShape Shape;
+    double HalfWidth;
+    double HalfHeight;
+};
+
+}  // namespace MIRT_image_impl
