@@ -39,6 +39,11 @@ bool PlacedEntity::TakeOut() {
     return true;
 }
 
+bool PlacedEntity::KeepIf(bool wanted) {
+    if (!wanted) TakeOut();
+    return wanted;
+}
+
 bool PlacedEntity::Release() {
     const bool takenOut = TakeOut();
     Entity = nullptr;
@@ -50,10 +55,8 @@ void PlacedEntity::SetVisible(bool visible) const {
 }
 
 bool PlacedPair::Exchange(ContainerRef container, ShapePair fresh) {
-    if (!fresh.Second || !First.Exchange(container, std::move(fresh.First))) return false;
-    if (Second.Exchange(container, std::move(fresh.Second))) return true;
-    First.TakeOut();
-    return false;
+    return fresh.Second && First.Exchange(container, std::move(fresh.First)) &&
+           First.KeepIf(Second.Exchange(container, std::move(fresh.Second)));
 }
 
 bool PlacedPair::Add(ContainerRef container, ShapePair fresh) {

@@ -42,6 +42,9 @@ public:
     /// An entity that the container refuses to give up stays held.
     bool TakeOut();
 
+    /// Answers `wanted`, having taken the entity out again if it is not.
+    bool KeepIf(bool wanted);
+
     /// An entity that the container refuses to give up is left to the host.
     bool Release();
 
@@ -72,7 +75,8 @@ struct ShapePair {
 /// Two shapes that come and go together, the first before the second.
 class PlacedPair {
 public:
-    bool HoldsAny() const { return First || Second; }
+    /// Whether either is held.
+    explicit operator bool() const { return First || Second; }
     bool HoldsBoth() const { return First && Second; }
 
     /// When the second shape is refused, the new first one is taken out again.
