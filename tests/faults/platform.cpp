@@ -5,7 +5,7 @@
 
 #include "tests/faults/allocation_fault.h"
 #include "tests/headless/headless.h"
-#include "tests/support/drawing.h"
+#include "tests/support/host.h"
 
 Drawing DrawingOf(MIRT_image::iDISPLAY_ENTITY& shape) {
     const MIRT_image::MemoryDC dc(CreateCompatibleDC(nullptr));
@@ -15,6 +15,12 @@ Drawing DrawingOf(MIRT_image::iDISPLAY_ENTITY& shape) {
     return {stroke.Call, stroke.Coordinates, stroke.Pen.lopnColor,
             static_cast<int>(stroke.Pen.lopnStyle)};
 }
+
+HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) {
+    return DllGetClassObject(clsid, iid, object);
+}
+
+HRESULT CanUnloadNow() { return DllCanUnloadNow(); }
 
 void* operator new(std::size_t size) {
     void* memory = AllocationFault.Strikes() ? nullptr : std::malloc(size);

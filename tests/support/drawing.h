@@ -2,6 +2,7 @@
 
 #include <doctest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,5 +60,14 @@ template <>
 struct doctest::StringMaker<std::wstring> {
     static String convert(const std::wstring& text) {
         return std::string(text.begin(), text.end()).c_str();
+    }
+};
+
+template <class Value, std::size_t N>
+struct doctest::StringMaker<std::array<Value, N>> {
+    static String convert(const std::array<Value, N>& values) {
+        std::ostringstream text;
+        for (const Value& value : values) text << value << ' ';
+        return text.str().c_str();
     }
 };

@@ -1,6 +1,7 @@
 // What the portable tests need from the Windows builds.
 
-#include "tests/support/drawing.h"
+#include "tests/support/host.h"
+#include "tests/windows/library.h"
 
 namespace {
 
@@ -44,3 +45,9 @@ Drawing DrawingOf(MIRT_image::iDISPLAY_ENTITY& shape) {
     DeleteMetaFile(metafile);
     return drawing;
 }
+
+HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) {
+    return Export<decltype(DllGetClassObject)>("DllGetClassObject")(clsid, iid, object);
+}
+
+HRESULT CanUnloadNow() { return Export<decltype(DllCanUnloadNow)>("DllCanUnloadNow")(); }
