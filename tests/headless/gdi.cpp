@@ -109,8 +109,8 @@ std::size_t LiveHandles() { return Handles.Objects.size() - Handles.Stock.size()
 
 const std::vector<Stroke>& StrokesOn(HDC dc) { return Find(dc).Strokes; }
 
-void Abort(const char* misuse) {
-    std::fprintf(stderr, "Misuse of Windows: %s\n", misuse);
+void Abort(const char* reason) {
+    std::fprintf(stderr, "Aborted: %s\n", reason);
     std::abort();
 }
 

@@ -43,7 +43,7 @@ inline std::string ModulePath;
 /// The values of every key under the classes root, by the key's path.
 inline std::map<std::string, std::map<std::string, std::string>> Registry;
 
-/// Reports a misuse of the API.
-[[noreturn]] void Abort(const char* misuse);
+/// Ends the program, for a fault after which nothing can be trusted.
+[[noreturn]] void Abort(const char* reason);
 
 }  // namespace headless
