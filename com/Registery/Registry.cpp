@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace MIRT_image_com_impl {
@@ -52,7 +53,8 @@ LONG DeleteKeyRecursive(HKEY parent, const char* name) {
     for (DWORD size = subkey.size(); RegEnumKeyExA(handle, 0, subkey.data(), &size, nullptr,
                                                    nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          size = subkey.size()) {
-        if (const LONG error = DeleteKeyRecursive(handle, subkey.data())) return error;
+        // Not the subkey's own error: one whose name is lost in the code page is "not found".
+        if (DeleteKeyRecursive(handle, subkey.data()) != ERROR_SUCCESS) return ERROR_ACCESS_DENIED;
     }
     owner.reset();
     return RegDeleteKeyA(parent, name);
@@ -64,7 +66,10 @@ HRESULT RegisterServer(HMODULE module, const CLSID& clsid, const char* descripti
                        const char* versionIndependentProgId, const char* progId) noexcept try {
     std::array<char, 512> path{};
     const DWORD length = GetModuleFileNameA(module, path.data(), path.size());
-    if (length == 0 || length >= path.size()) return SELFREG_E_CLASS;
+    // Beyond a long path's prefix, a question mark is a character that the code page does not have.
+    const bool garbled =
+        std::string_view(path.data(), length).find('?', 3) != std::string_view::npos;
+    if (length == 0 || length >= path.size() || garbled) return SELFREG_E_CLASS;
 
     const std::string clsidText = ClsidToString(clsid);
     const std::string classKey = "CLSID\\" + clsidText;

@@ -70,9 +70,11 @@ TEST_CASE("a key that cannot be written or deleted is reported, and the others a
     }
 }
 
-TEST_CASE_FIXTURE(EmptyRegistry, "a module path that is missing or cut off registers nothing") {
-    for (const std::size_t length : {0, 512}) {
-        headless::ModulePath.assign(length, 'x');
+TEST_CASE_FIXTURE(EmptyRegistry,
+                  "a module path that is missing, cut off or garbled registers nothing") {
+    for (const std::string& path :
+         {std::string(), std::string(512, 'x'), std::string("C:\\d?\\a.dll")}) {
+        headless::ModulePath = path;
         CHECK(DllRegisterServer() == SELFREG_E_CLASS);
         CHECK(Registry.size() == 1);
     }

@@ -1,3 +1,5 @@
+#include <olectl.h>
+
 #include <array>
 
 #include "tests/support/host.h"
@@ -67,6 +69,17 @@ TEST_CASE("after regsvr32, COM creates the object by its ProgID, aggregated or n
     CHECK(RunRegsvr32("/u") == 0);
     CLSID clsid{};
     CHECK(FAILED(CLSIDFromProgID(L"ZORADAD.VisualObject", &clsid)));
+}
+
+TEST_CASE("unregistering fails while a subkey cannot be named in the code page") {
+    const wchar_t* const path = L"ZORADAD.VisualObject\\\u4E2D\u0416\u05D0";
+    HKEY key = nullptr;
+    REQUIRE(RegCreateKeyW(HKEY_CLASSES_ROOT, path, &key) == ERROR_SUCCESS);
+    RegCloseKey(key);
+    auto* const unregister = Export<decltype(DllUnregisterServer)>("DllUnregisterServer");
+    CHECK(unregister() == SELFREG_E_CLASS);
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, path);
+    CHECK(unregister() == S_OK);
 }
 
 TEST_CASE("the methods that hosts call by their place are in their places") {
