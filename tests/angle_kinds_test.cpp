@@ -83,6 +83,17 @@ TEST_CASE_FIXTURE(Angle,
     CHECK(Points() == "100,10 100,100 150,10 100,158");
 }
 
+TEST_CASE_FIXTURE(Host,
+                  "rounding errors neither tear a leg off nor turn no angle into a full one") {
+    Show(Object->CreateAngle(&Ratio, 90, 8, 8, 2, 33.3, 100));
+    CHECK((Object->SetXY(26.1, 100) && MoveBy(-13.1, 0) && Drag(8, 100, 0, 30)));
+    CHECK(Points() == "13,40 13,130 103,130 13,188");
+
+    Show(Object->CreateAngle(&Ratio, 90, 8, 8, 2, 100, 0.2));
+    CHECK(Drag(100, -89.8, 60, 90));
+    CHECK(Caption() == L"0°");
+}
+
 TEST_CASE_FIXTURE(Angle, "a refused arc throws from the setter of one coordinate") {
     Shapes.Refusal.Arm(12);
     Object->SetY(0);

@@ -138,6 +138,8 @@ public:
 
     bool F_MoveBy(Point offset) { return EndsReversed::MoveBy(*this, offset) && F_RefreshShapes(); }
 
+    bool F_HitsEnd1(Point point) const { return End1::I_VObjectHitTest(point.X, point.Y); }
+
     /// Moves the whole line so that end 1 comes to lie exactly on `point`.
     bool F_AnchorAt(Point point) {
         return F_MoveBy(point - End1::F_GetPosition()) && End1::F_SetXY(point);
@@ -203,24 +205,22 @@ private:
                Shapes.Main.KeepIf(this->F_OnLineAdded(shapes));
     }
 
+    bool F_ExchangeOutlines(ContainerRef shapes) {
+        return Shapes.Outlines.Exchange(shapes, F_MakeOutlines());
+    }
+
     bool F_ExchangeLine(ContainerRef shapes) {
         return Shapes.Main.Exchange(shapes, F_MakeLine()) &&
                Shapes.Main.KeepIf(this->F_OnLineReplaced(shapes));
     }
 
-    bool F_ReplaceOutlines() {
-        return !F_IsAttached() || Shapes.Outlines.Exchange(F_GetShapes(), F_MakeOutlines());
-    }
-
+    bool F_AddOutlines() { return !F_IsAttached() || F_InsertOutlines(F_GetShapes()); }
+    bool F_AddLine() { return !F_IsAttached() || F_InsertLine(F_GetShapes()); }
+    bool F_ReplaceOutlines() { return !F_IsAttached() || F_ExchangeOutlines(F_GetShapes()); }
     bool F_ReplaceLine() { return !F_IsAttached() || F_ExchangeLine(F_GetShapes()); }
     bool F_ReplaceShapes() { return F_ReplaceOutlines() && F_ReplaceLine(); }
     bool F_RefreshShapes() { return Shapes.IsEmpty() || F_ReplaceShapes(); }
-
-    bool F_RaiseShapes(bool selected) {
-        return !selected || !F_IsAttached() ||
-               (F_InsertOutlines(F_GetShapes()) && F_InsertLine(F_GetShapes()));
-    }
-
+    bool F_RaiseShapes(bool selected) { return !selected || (F_AddOutlines() && F_AddLine()); }
     bool F_RemoveOutlines() { return Shapes.Outlines.Release(); }
 
     bool F_RemoveLine() {

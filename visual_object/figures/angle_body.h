@@ -79,6 +79,9 @@ private:
     /// A free end moves alone; a leg that is dragged as a whole takes everything with it.
     template <class Leg, class OtherLeg>
     DragOutcome F_DragLeg(Point grip, double* dx, double* dy) {
+        // By a rounding error, the leg's handle on the vertex can stick out from under the
+        // vertex's.
+        if (Leg::F_HitsEnd1(grip)) return F_DragHub(Vertex::F_GetPosition(), {*dx, *dy});
         const DragOutcome outcome = Leg::F_Drag(grip, dx, dy);
         if (outcome == DragOutcome::Failed) return outcome;
         const bool followed =

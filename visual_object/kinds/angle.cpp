@@ -50,7 +50,8 @@ bool OvlVisualObjectAngle::F_UpdateMeasureText() {
     return F_ShowText([this](Point scale) {
         const double angle =
             DirectionOf(Leg1::F_GetSegment(), scale) - DirectionOf(Leg2::F_GetSegment(), scale);
-        return FormatDegrees(angle < 0 ? angle + 360.0 : angle);
+        // Legs that lie on each other differ by a rounding error, which is no full circle.
+        return FormatDegrees(angle < -1e-9 ? angle + 360.0 : std::abs(angle));
     });
 }
 
