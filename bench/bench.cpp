@@ -144,7 +144,7 @@ double Median(std::vector<double> values) {
 }
 
 void Report(const KindSample& kind, int drags) {
-    Subject{kind};  // Whatever is set up once, on first use, is not this object's.
+    const Subject first(kind);  // Pays for whatever is set up on first use.
     const Footprint empty = Footprint::Now();
     Subject subject(kind);
     const Footprint held = empty.Growth();

@@ -32,6 +32,7 @@ TEST_CASE("a size whose whole part is odd grows by one") {
     CHECK(BarePart(3, 4, {}).F_GetHalfSize() == Point{2, 2});
     CHECK(BarePart(5.5, 6.9, {}).F_GetHalfSize() == Point{3.25, 3.45});
     CHECK(BarePart(-3, 0, {}).F_GetHalfSize() == Point{-1, 0});
+    CHECK(BarePart(NAN, NAN, {}).F_GetHalfSize() == Point{1, 1});
 }
 
 TEST_CASE_FIXTURE(AttachedPart, "the handle follows the position, the pen and the states") {

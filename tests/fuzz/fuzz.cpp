@@ -84,7 +84,7 @@ private:
         return {bytes.begin(), bytes.end()};
     }
 
-    RecordingContainer& Container() { return Containers.at(Choice(Containers.size())); }
+    RecordingContainer& Container() { return Containers.at(Choice(3)); }
     iDISPLAY_CONTAINER** Reference() { return Choice(8) == 0 ? nullptr : Container().Ref(); }
 
     void Create() {

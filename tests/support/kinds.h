@@ -77,7 +77,6 @@ inline bool CreateTriangle(IVisualObject& object, iCLIENT_RATIO* ratio) {
            object.FinishPolygon(200, 120);
 }
 
-// clang-format off
 inline constexpr std::array<KindSample, 10> KindSamples{{
     {"ellipse", 15, [](auto& o, auto* r) { return o.CreateEllipse(r, 100, 60, 8, 8, 2, 200, 200); },
      235, 179},
@@ -85,20 +84,20 @@ inline constexpr std::array<KindSample, 10> KindSamples{{
      [](auto& o, auto* r) { return o.CreateRectangle(r, 100, 60, 8, 8, 2, 200, 200); }, 175, 170},
     {"distance", 14, [](auto& o, auto* r) { return o.CreateDistance(r, 100, 8, 8, 2, 200, 200); },
      180, 200},
-    {"angle", 17, [](auto& o, auto* r) { return o.CreateAngle(r, 90, 8, 8, 2, 200, 200); },
-     250, 200},
+    {"angle", 17, [](auto& o, auto* r) { return o.CreateAngle(r, 90, 8, 8, 2, 200, 200); }, 250,
+     200},
     {"angle between lines", 18,
-     [](auto& o, auto* r) { return o.CreateAngleBetweenLines(r, 100, 8, 8, 2, 200, 200); }, 180, 150},
+     [](auto& o, auto* r) { return o.CreateAngleBetweenLines(r, 100, 8, 8, 2, 200, 200); }, 180,
+     150},
     {"text box", 7, [](auto& o, auto* r) { return o.CreateTextBox(r, 200, 200); }, 200, 200},
-    {"density", 8, [](auto& o, auto* r) { return o.CreateDensity(r, 8, 8, 2, 200, 200); },
-     200, 200},
+    {"density", 8, [](auto& o, auto* r) { return o.CreateDensity(r, 8, 8, 2, 200, 200); }, 200,
+     200},
     {"call-out", 20, [](auto& o, auto* r) { return o.CreateCallOut(r, 10, 20, 2, 200, 200); },
      199.5, 199.5},
-    {"arrow", 19, [](auto& o, auto* r) { return o.CreateArrow(r, 100, 10, 20, 2, 200, 200); },
-     220, 200},
+    {"arrow", 19, [](auto& o, auto* r) { return o.CreateArrow(r, 100, 10, 20, 2, 200, 200); }, 220,
+     200},
     {"polygon", 23, CreateTriangle, 180, 200},
 }};
-// clang-format on
 
 /// Asks for the length, then for the text, in a buffer with no room to spare.
 inline std::wstring ExportOf(IVisualObject& object, double sx = 1, double sy = 1, double ox = 0,

@@ -27,6 +27,10 @@ inline Point operator*(Point a, double factor) { return {a.X * factor, a.Y * fac
 inline Point Midpoint(Point a, Point b) { return (a + b) * 0.5; }
 inline double Length(Point vector) { return std::sqrt(vector.X * vector.X + vector.Y * vector.Y); }
 
+/// Whether a setter has anything to do. A NaN on either side is no difference.
+inline bool Differ(double a, double b) { return std::islessgreater(a, b); }
+inline bool Differ(Point a, Point b) { return Differ(a.X, b.X) || Differ(a.Y, b.Y); }
+
 /// `point` with one coordinate replaced.
 inline Point With(Point point, Axis axis, double value) {
     return axis == Axis::X ? Point{value, point.Y} : Point{point.X, value};

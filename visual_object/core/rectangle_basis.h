@@ -26,14 +26,11 @@ public:
 
     Point F_GetHalfSize() const { return {HalfWidth, HalfHeight}; }
 
-    bool F_SetSize(double width, double height) {
-        return F_SetHalfSize(F_MakeEven(width) * 0.5, F_MakeEven(height) * 0.5);
-    }
+    bool F_SetSize(double width, double height) { return F_SetHalfSize(F_HalfOf(width, height)); }
 
-    bool F_SetHalfSize(double halfWidth, double halfHeight) {
-        if (halfWidth == HalfWidth && halfHeight == HalfHeight) return true;
-        HalfWidth = halfWidth;
-        HalfHeight = halfHeight;
+    bool F_SetHalfSize(Point halfSize) {
+        if (!Differ(F_GetHalfSize(), halfSize)) return true;
+        F_StoreHalfSize(halfSize);
         return this->Selected ? F_RaiseShape() : F_ReplaceShape();
     }
 
@@ -43,9 +40,10 @@ protected:
 
     OvlVisualObjectImplRectangleBasis(double width, double height, COLORREF color, int style,
                                       Point position, States states)
-        : OvlVisualObjectImplSimpleObjectBasis<Kind, Tag>(color, style, position, states),
-          HalfWidth(F_MakeEven(width) * 0.5),
-          HalfHeight(F_MakeEven(height) * 0.5) {}
+        : OvlVisualObjectImplSimpleObjectBasis<Kind, Tag>(color, style, position, states) {
+        const Point halfSize = F_HalfOf(width, height);
+        if (Differ(F_GetHalfSize(), halfSize)) F_StoreHalfSize(halfSize);
+    }
 
     /// By how much the shape is drawn smaller on every side while the select mode is off.
     virtual double F_GetInset() const = 0;
@@ -78,9 +76,17 @@ protected:
     }
 
 private:
-    /// Makes the whole part of `size` even and keeps its fraction.
-    static double F_MakeEven(double size) {
-        return std::fmod(std::trunc(size), 2.0) != 0 ? size + 1.0 : size;
+    /// A size whose whole part is odd grows by one before it is halved.
+    static Point F_HalfOf(double width, double height) {
+        const auto even = [](double size) {
+            return std::fmod(std::trunc(size), 2.0) != 0 ? size + 1.0 : size;
+        };
+        return Point{even(width), even(height)} * 0.5;
+    }
+
+    void F_StoreHalfSize(Point halfSize) {
+        HalfWidth = halfSize.X;
+        HalfHeight = halfSize.Y;
     }
 
     iSHAPE& F_GetShape() const {
@@ -111,8 +117,8 @@ private:
     bool F_RaiseShape() { return F_RemoveShape() && F_CreateShape(); }
 
     PlacedShape Shape;
-    double HalfWidth;
-    double HalfHeight;
+    double HalfWidth = 1.0;
+    double HalfHeight = 1.0;
 };
 
 }  // namespace MIRT_image_impl

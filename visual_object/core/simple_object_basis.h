@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <utility>
 
 #include "visual_object/core/shapes_basis.h"
@@ -63,22 +62,22 @@ public:
 
     Point F_GetPosition() const { return {X, Y}; }
 
-    bool F_SetX(double x) { return !F_Differs(X, x) || F_OnXChanged(std::exchange(X, x), x); }
-    bool F_SetY(double y) { return !F_Differs(Y, y) || F_OnYChanged(std::exchange(Y, y), y); }
+    bool F_SetX(double x) { return !Differ(X, x) || F_OnXChanged(std::exchange(X, x), x); }
+    bool F_SetY(double y) { return !Differ(Y, y) || F_OnYChanged(std::exchange(Y, y), y); }
 
     bool F_SetCoordinate(Axis axis, double value) {
         return axis == Axis::X ? F_SetX(value) : F_SetY(value);
     }
 
     bool F_SetXY(Point position) {
-        return !F_Differs(position) || F_OnMoved(F_StorePosition(position), position);
+        return !Differ(F_GetPosition(), position) || F_OnMoved(F_StorePosition(position), position);
     }
 
     bool F_MoveBy(Point offset) { return F_SetXY(F_GetPosition() + offset); }
 
     bool F_SetAll(Point position, States states) {
         const States oldStates{Visible, Enabled, Selected, Checked};
-        if (!F_Differs(position) && states == oldStates) return true;
+        if (!Differ(F_GetPosition(), position) && states == oldStates) return true;
         Visible = states.Visible;
         Enabled = states.Enabled;
         Selected = states.Selected;
@@ -135,12 +134,6 @@ protected:
     bool Checked;
 
 private:
-    /// A NaN on either side is no difference.
-    static bool F_Differs(double a, double b) { return std::islessgreater(a, b); }
-    bool F_Differs(Point position) const {
-        return F_Differs(X, position.X) || F_Differs(Y, position.Y);
-    }
-
     /// Answers the position before.
     Point F_StorePosition(Point position) {
         return {std::exchange(X, position.X), std::exchange(Y, position.Y)};

@@ -163,10 +163,7 @@ private:
     }
 
     /// A box that cannot follow counts only while there is a text in it.
-    bool F_FitBox() {
-        const Point halfSize = F_MeasureText();
-        return this->F_SetHalfSize(halfSize.X, halfSize.Y) || !Note;
-    }
+    bool F_FitBox() { return this->F_SetHalfSize(F_MeasureText()) || !Note; }
 
     NotePtr F_MakeNote() const {
         NotePtr note = DrwNoteFactory::CreateNote(Font.get(), Text.c_str(), ToPixel(this->X),

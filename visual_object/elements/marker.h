@@ -51,7 +51,7 @@ public:
     }
 
     bool F_SetGrow(double grow) {
-        if (grow == Grow) return true;
+        if (!Differ(grow, Grow)) return true;
         const bool selected = this->Selected;
         if (!this->F_SetSelected(false, this->SelectMode)) return false;
         Grow = grow;
@@ -63,8 +63,7 @@ protected:
 
     bool F_OnSelectedChanged(bool selected) override {
         const double change = selected ? Grow : -Grow;
-        const Point halfSize = this->F_GetHalfSize();
-        return this->F_SetHalfSize(halfSize.X + change, halfSize.Y + change);
+        return this->F_SetHalfSize(this->F_GetHalfSize() + Point{change, change});
     }
 
 private:

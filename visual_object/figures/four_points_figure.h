@@ -309,24 +309,29 @@ private:
         return Shapes.Main.Add(shapes, F_MakeFigureShape());
     }
 
+    bool F_ExchangeOutlineShapes(ContainerRef shapes) {
+        return Shapes.Outlines.Exchange(shapes, F_MakeOutlineShapes());
+    }
+
+    bool F_ExchangeFigureShape(ContainerRef shapes) {
+        return Shapes.Main.Exchange(shapes, F_MakeFigureShape());
+    }
+
+    bool F_IsAttached() const { return Lead::F_IsAttached(); }
+    ContainerRef F_GetShapes() const { return Lead::F_GetShapes(); }
+
+    bool F_AddOutlineShapes() { return !F_IsAttached() || F_InsertOutlineShapes(F_GetShapes()); }
+    bool F_AddFigureShape() { return !F_IsAttached() || F_InsertFigureShape(F_GetShapes()); }
     bool F_ReplaceOutlineShapes() {
-        return !Lead::F_IsAttached() ||
-               Shapes.Outlines.Exchange(Lead::F_GetShapes(), F_MakeOutlineShapes());
+        return !F_IsAttached() || F_ExchangeOutlineShapes(F_GetShapes());
     }
-
-    bool F_ReplaceFigureShape() {
-        return !Lead::F_IsAttached() ||
-               Shapes.Main.Exchange(Lead::F_GetShapes(), F_MakeFigureShape());
-    }
-
+    bool F_ReplaceFigureShape() { return !F_IsAttached() || F_ExchangeFigureShape(F_GetShapes()); }
     bool F_RemoveOutlineShapes() { return Shapes.Outlines.Release(); }
     bool F_RemoveFigureShape() { return Shapes.Main.Release(); }
     bool F_RefreshShapes() { return Shapes.IsEmpty() || F_ReplaceShapes(); }
 
     bool F_RaiseShapes(bool selected) {
-        return !selected || !Lead::F_IsAttached() ||
-               (F_InsertOutlineShapes(Lead::F_GetShapes()) &&
-                F_InsertFigureShape(Lead::F_GetShapes()));
+        return !selected || (F_AddOutlineShapes() && F_AddFigureShape());
     }
 
     OutlinedShape Shapes;

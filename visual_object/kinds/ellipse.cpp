@@ -19,7 +19,7 @@ double OvlVisualObjectEllipse::F_GetArea(double width, double height) const {
 }
 
 Point OvlVisualObjectEllipse::F_GetSlantedExit(Point, double slope) const {
-    const Point centre = ObjectPart::F_GetPosition();
+    const Point centre = OvlVisualObjectEllipseFigure::F_GetPosition();
     const Point semiAxes = centre - F_GetSides().LeftTop();
     const double reach =
         std::sqrt(1 / (1 / (semiAxes.X * semiAxes.X) + slope * slope / (semiAxes.Y * semiAxes.Y)));

@@ -18,7 +18,7 @@ double OvlVisualObjectRectangle::F_GetArea(double width, double height) const {
 
 Point OvlVisualObjectRectangle::F_GetSlantedExit(Point facing, double slope) const {
     const Box sides = F_GetSides();
-    const Point centre = ObjectPart::F_GetPosition();
+    const Point centre = OvlVisualObjectRectangleFigure::F_GetPosition();
     const double rise = (facing.X - centre.X) * slope;
     if (sides.Top - centre.Y < rise && rise < sides.Bottom - centre.Y)
         return {facing.X, centre.Y + rise};

@@ -23,6 +23,8 @@ public:
                            double oy) const override;
 
 private:
+    using OvlVisualObjectRectangleFigure = ObjectPart;
+
     OvlVisualObjectRectangle(RatioAdapter ratio, const FigureSetup& setup);
 
     double F_GetArea(double width, double height) const override;
