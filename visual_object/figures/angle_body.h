@@ -51,8 +51,7 @@ public:
     }
 
     bool I_VObjectAttachShapes(ContainerRef shapes) override {
-        return (shapes ? this->F_InsertGuides(shapes) : this->Guides.Release()) &&
-               Basis::LinesFirst::AttachShapes(*this, shapes);
+        return this->F_AttachGuides(shapes) && Basis::LinesFirst::AttachShapes(*this, shapes);
     }
 
     bool I_VObjectDetachShapes() override {

@@ -92,6 +92,9 @@ protected:
     bool F_InsertGuides(ContainerRef shapes) {
         return Guides.TakeOut() && F_ExchangeGuides(shapes);
     }
+    bool F_AttachGuides(ContainerRef shapes) {
+        return shapes ? F_InsertGuides(shapes) : Guides.Release();
+    }
     bool F_RaiseGuides() { return !Hub::F_IsAttached() || F_InsertGuides(Hub::F_GetShapes()); }
     bool F_ReplaceGuides() { return !Hub::F_IsAttached() || F_ExchangeGuides(Hub::F_GetShapes()); }
     bool F_RefreshGuides() { return !Guides || F_ReplaceGuides(); }

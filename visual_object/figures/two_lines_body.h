@@ -59,8 +59,7 @@ public:
     }
 
     bool I_VObjectAttachShapes(ContainerRef shapes) override {
-        return (shapes ? this->F_InsertGuides(shapes) : this->Guides.Release()) &&
-               Basis::HubFirst::AttachShapes(*this, shapes);
+        return this->F_AttachGuides(shapes) && Basis::HubFirst::AttachShapes(*this, shapes);
     }
 
     bool I_VObjectDetachShapes() override {
