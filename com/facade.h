@@ -12,7 +12,8 @@ namespace MIRT_image_com_impl {
 using namespace MIRT_image;
 
 /// The library's COM class: a facade that holds one visual object and forwards to it. No exception
-/// gets past it, and no null pointer or non-finite number gets through it.
+/// gets past it. It keeps null offsets and non-finite numbers from the operations that would store
+/// them, but hands the Create methods' numbers on unchecked.
 class OvlCOMVisualObject final : public DelegatingVisualObject, public INondelegatingUnknown {
 public:
     /// Starts with one reference. `outer` is the object that aggregates this one, or null.

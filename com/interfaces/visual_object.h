@@ -20,9 +20,10 @@ inline constexpr IID IID_IVisualObject{
 /// One overlay. It is empty until a Create method gives it a kind; until then the other methods
 /// answer zero, null or false.
 ///
-/// Coordinates are image pixels, with y growing downwards. A position, offset or factor that is not
-/// finite changes nothing. Setters answer this interface, without AddRef, and report a failure
-/// through GetLastErrorText. Hosts are compiled against the order of these methods.
+/// Coordinates are image pixels, with y growing downwards. Once the object is created, a position,
+/// offset or factor that is not finite changes nothing. Setters answer this interface, without
+/// AddRef, and report a failure through GetLastErrorText. Hosts are compiled against the order of
+/// these methods.
 class IVisualObject : public IUnknown {
 public:
     /// 7 text box, 8 density, 14 distance, 15 ellipse, 16 rectangle, 17 angle, 18 angle between

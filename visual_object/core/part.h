@@ -96,6 +96,9 @@ public:
     bool I_VObjectScaleX(double factor) final { return F_Scale({factor, 1.0}); }
     bool I_VObjectScaleY(double factor) final { return F_Scale({1.0, factor}); }
 
+    /// Every part takes a null reference for a detach.
+    bool I_VObjectDetachShapes() final { return I_VObjectAttachShapes(nullptr); }
+
     HPEN I_PenCreate() const final { return MakePen(I_PenGetStyle(), I_PenGetColor()).release(); }
 
     const wchar_t* I_CaptionGetText() const override { return nullptr; }

@@ -39,7 +39,6 @@ public:
     bool I_VObjectDrag(double x, double y, double* dx, double* dy) override = 0;
     bool I_VObjectTransform(const Transform& transform) override = 0;
     bool I_VObjectAttachShapes(ContainerRef shapes) override = 0;
-    bool I_VObjectDetachShapes() override = 0;
 
 protected:
     using All = PartList<Parts...>;

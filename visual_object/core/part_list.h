@@ -41,9 +41,6 @@ struct PartList {
     static bool AttachShapes(auto& whole, ContainerRef shapes) {
         return (As<Parts>(whole).Parts::I_VObjectAttachShapes(shapes) && ...);
     }
-    static bool DetachShapes(auto& whole) {
-        return (As<Parts>(whole).Parts::I_VObjectDetachShapes() && ...);
-    }
     static bool MoveBy(auto& whole, Point offset) {
         return (As<Parts>(whole).F_MoveBy(offset) && ...);
     }

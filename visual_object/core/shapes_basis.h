@@ -9,7 +9,6 @@ template <eVISUAL_OBJECT Kind, class Tag>
 class OvlVisualObjectImplShapesBasis : public OvlVisualObjectImplBasis<Kind, Tag> {
 public:
     bool I_VObjectAttachShapes(ContainerRef shapes) override { return F_SetShapes(shapes); }
-    bool I_VObjectDetachShapes() override { return F_DetachShapes(); }
 
     bool F_IsAttached() const { return Shapes != nullptr; }
 

@@ -115,10 +115,6 @@ public:
                EndsReversed::AttachShapes(*this, shapes);
     }
 
-    bool I_VObjectDetachShapes() override {
-        return OvlVisualObjectImpl::I_VObjectAttachShapes(nullptr);
-    }
-
     bool F_IsAttached() const { return End1::F_IsAttached(); }
     ContainerRef F_GetShapes() const { return End1::F_GetShapes(); }
 

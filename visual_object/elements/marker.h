@@ -40,14 +40,17 @@ public:
     /// The grow amount while selected, otherwise 0. Owners widen their hit areas by it.
     double F_GetGrowth() const { return this->Selected ? Grow : 0.0; }
 
-    /// Moves by `offset` when `grip` hits the handle. A marker whose handle cannot follow goes
-    /// back, so that its owner, which will move nothing else, stays in one piece.
-    bool F_Drag(Point grip, Point offset) {
-        if (!this->F_HitTest(grip.X, grip.Y)) return false;
+    /// A marker whose handle cannot follow goes back, so that its owner, which will move nothing
+    /// else, stays in one piece.
+    bool F_TryMoveBy(Point offset) {
         const Point from = this->F_GetPosition();
         if (this->F_MoveBy(offset)) return true;
         this->F_SetXY(from);
         return false;
+    }
+
+    bool F_Drag(Point grip, Point offset) {
+        return this->F_HitTest(grip.X, grip.Y) && F_TryMoveBy(offset);
     }
 
     bool F_SetGrow(double grow) {

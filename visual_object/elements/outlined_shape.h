@@ -7,7 +7,7 @@
 
 namespace MIRT_image_impl {
 
-/// The line itself, in `pen`. Like every shape it lies one pixel up and to the left of its points.
+/// The line itself, in `pen`. It lies one pixel up and to the left of its points.
 ShapePtr CreateLineShape(HPEN pen, const Segment& segment, COLORREF color, bool visible);
 
 /// A black line one pixel to either side of that.

@@ -54,17 +54,13 @@ public:
         return this->F_AttachGuides(shapes) && Basis::LinesFirst::AttachShapes(*this, shapes);
     }
 
-    bool I_VObjectDetachShapes() override {
-        return OvlVisualObjectImpl::I_VObjectAttachShapes(nullptr);
-    }
-
 private:
     Point F_GetBodyPosition() const override { return Vertex::F_GetPosition(); }
 
-    DragOutcome F_DragHub(Point grip, Point offset) override {
+    DragOutcome F_DragHub(Point offset) override {
         if (offset == Point{0, 0}) return DragOutcome::Unchanged;
         return OutcomeOf(
-            Vertex::F_Drag(grip, offset) && Legs::MoveBy(*this, offset) && this->F_RefreshGuides(),
+            Vertex::F_TryMoveBy(offset) && Legs::MoveBy(*this, offset) && this->F_RefreshGuides(),
             offset, DragOutcome::Moved);
     }
 
@@ -80,7 +76,7 @@ private:
     DragOutcome F_DragLeg(Point grip, double* dx, double* dy) {
         // By a rounding error, the leg's handle on the vertex can stick out from under the
         // vertex's.
-        if (Leg::F_HitsEnd1(grip)) return F_DragHub(Vertex::F_GetPosition(), {*dx, *dy});
+        if (Leg::F_HitsEnd1(grip)) return F_DragHub({*dx, *dy});
         const DragOutcome outcome = Leg::F_Drag(grip, dx, dy);
         if (outcome == DragOutcome::Failed) return outcome;
         const bool followed =

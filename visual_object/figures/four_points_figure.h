@@ -161,10 +161,6 @@ public:
                Sides::AttachShapes(*this, shapes) && F_AttachCornerShapes(shapes);
     }
 
-    bool I_VObjectDetachShapes() override {
-        return OvlVisualObject4PointsFigureBasis::I_VObjectAttachShapes(nullptr);
-    }
-
     /// As the side handles have it, which is inside out for a figure made with a negative size.
     Box F_GetSides() const { return {F_At<1>().X, F_At<2>().Y, F_At<3>().X, F_At<4>().Y}; }
     Point F_GetPosition() const { return {F_At<2>().X, F_At<1>().Y}; }

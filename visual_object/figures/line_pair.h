@@ -69,7 +69,7 @@ public:
 
     /// Reshaped means that the angle may have changed.
     DragOutcome F_Drag(Point grip, double* dx, double* dy) {
-        if (Hub::I_VObjectHitTest(grip.X, grip.Y)) return F_DragHub(grip, {*dx, *dy});
+        if (Hub::I_VObjectHitTest(grip.X, grip.Y)) return F_DragHub({*dx, *dy});
         const bool first = Line1::I_VObjectHitTest(grip.X, grip.Y);
         const bool second = Line2::I_VObjectHitTest(grip.X, grip.Y);
         if (!first && !second) return DragOutcome::Failed;
@@ -83,7 +83,7 @@ protected:
         : LinesAndHub<Tag, Hub>(line1, line2, hub), LastDragged(lastDragged) {}
 
     virtual Point F_GetBodyPosition() const = 0;
-    virtual DragOutcome F_DragHub(Point grip, Point offset) = 0;
+    virtual DragOutcome F_DragHub(Point offset) = 0;
     virtual DragOutcome F_DragLine(int line, Point grip, double* dx, double* dy) = 0;
 
     /// Puts new guides in the place of those that are held, or into `shapes` when none are.

@@ -104,13 +104,8 @@ public:
     }
 
     bool I_VObjectAttachShapes(ContainerRef shapes) override {
-        if (!shapes) return I_VObjectDetachShapes();
-        return F_RemoveLeaderLine() && F_InsertLeaderLine(shapes) &&
+        return F_RemoveLeaderLine() && (!shapes || F_InsertLeaderLine(shapes)) &&
                ObjectFirst::AttachShapes(*this, shapes);
-    }
-
-    bool I_VObjectDetachShapes() override {
-        return F_RemoveLeaderLine() && ObjectFirst::DetachShapes(*this);
     }
 
 protected:

@@ -179,10 +179,6 @@ public:
         return Points.F_ForEach([&](Vertex& vertex) { return vertex.VObjectAttachShapes(shapes); });
     }
 
-    bool I_VObjectDetachShapes() override {
-        return OvlVisualObjectImpl::I_VObjectAttachShapes(nullptr);
-    }
-
     Point F_GetPosition() const { return Points.F_GetBounds().Centre(); }
 
     bool F_MoveBy(Point offset) {

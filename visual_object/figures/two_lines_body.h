@@ -62,16 +62,12 @@ public:
         return this->F_AttachGuides(shapes) && Basis::HubFirst::AttachShapes(*this, shapes);
     }
 
-    bool I_VObjectDetachShapes() override {
-        return OvlVisualObjectImpl::I_VObjectAttachShapes(nullptr);
-    }
-
 private:
     Point F_GetBodyPosition() const override {
         return Midpoint(Line1::F_GetPosition(), Line2::F_GetPosition());
     }
 
-    DragOutcome F_DragHub(Point, Point offset) override {
+    DragOutcome F_DragHub(Point offset) override {
         return F_ConnectorsFollow(
             OutcomeOf(CaptionPart::F_MoveBy(offset), offset, DragOutcome::Moved));
     }

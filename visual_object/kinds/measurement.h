@@ -31,22 +31,26 @@ protected:
 
     /// Shows `valueAt(scales)` in the host's format. The host gets to see the `extents`.
     bool F_ShowValue(Point extents, auto valueAt) {
-        Point scales = extents;
-        std::wstring format;
-        if (!Ratio->GetRatio(scales.X, scales.Y, format)) return false;
-        const auto text = FormatMeasurement(format, valueAt(scales));
-        return text && this->F_SetText(text->c_str());
+        return F_Measure(extents, [&](Point scales, const std::wstring& format) {
+            return FormatMeasurement(format, valueAt(scales));
+        });
     }
 
     /// Shows `textAt(scales)`, for the kinds that word their captions themselves.
     bool F_ShowText(auto textAt) {
-        Point scales{0.0, 0.0};
-        std::wstring unusedFormat;
-        return Ratio->GetRatio(scales.X, scales.Y, unusedFormat) &&
-               this->F_SetText(textAt(scales).c_str());
+        return F_Measure({0.0, 0.0},
+                         [&](Point scales, const std::wstring&) { return textAt(scales); });
     }
 
 private:
+    bool F_Measure(Point extents, auto textOf) {
+        Point scales = extents;
+        std::wstring format;
+        if (!Ratio->GetRatio(scales.X, scales.Y, format)) return false;
+        const std::optional<std::wstring> text = textOf(scales, format);
+        return text && this->F_SetText(text->c_str());
+    }
+
     const RatioAdapter Ratio;
 };
 
