@@ -102,6 +102,9 @@ public:
     void STDMETHODCALLTYPE GetBoundingRect(double* left, double* top, double* right,
                                            double* bottom) override;
 
+    /// The current visual object, or null. For the library's own tests of what no method reaches.
+    iVISUAL_OBJECT* F_GetVisualObject() const { return Object.get(); }
+
 private:
     ~OvlCOMVisualObject();
 

@@ -236,9 +236,8 @@ bool OvlCOMVisualObject::GetOutlinePoints(double* xs, double* ys, int* count) {
 }
 
 IVisualObject* OvlCOMVisualObject::HitTestParts(double x, double y) {
-    return F_ForwardSetter([&](iVISUAL_OBJECT& object) {
-        if (AllFinite(x, y)) object.I_VObjectHitTestParts(x, y);
-    });
+    // A point that is not finite hits nothing, and so takes the mark away.
+    return F_ForwardSetter([&](iVISUAL_OBJECT& object) { object.I_VObjectHitTestParts(x, y); });
 }
 
 bool OvlCOMVisualObject::Attach(iDISPLAY_CONTAINER** notes, iDISPLAY_CONTAINER** shapes) {

@@ -48,6 +48,7 @@ DrwImageNote::DrwImageNote(HFONT font, const wchar_t* text, int x, int y) : Anch
         throw std::runtime_error("Note initialization error");
     }
     SetText(text);
+    if (!Measured) throw std::runtime_error("Note initialization error");
     Normalize();
 }
 
@@ -76,6 +77,7 @@ iNOTE& DrwImageNote::SetText(const wchar_t* text) {
 iNOTE& DrwImageNote::ClearText() {
     Text.clear();
     Size = {0, 0};
+    Measured = true;
     return *this;
 }
 
@@ -98,7 +100,9 @@ void DrwImageNote::Normalize() {
 
 iNOTE& DrwImageNote::Measure() {
     // An even size puts the centre on a whole pixel.
-    const SIZE measured = MeasureText(Font.get(), Text);
+    const std::optional<SIZE> size = MeasureText(Font.get(), Text);
+    Measured = size.has_value();
+    const SIZE measured = size.value_or(SIZE{0, 0});
     Size = {PixelSum(measured.cx, measured.cx & 1), PixelSum(measured.cy, measured.cy & 1)};
     return PlaceAt(Offset);
 }

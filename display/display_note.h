@@ -63,6 +63,9 @@ private:
     /// From the centre of the frame rectangle to the centre of the note.
     POINT Offset{};
     const POINT Anchor;
+
+    /// False while a text could not be measured; the note then has no height.
+    bool Measured = true;
 };
 
 }  // namespace MIRT_image

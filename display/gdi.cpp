@@ -15,13 +15,13 @@ UniqueBrush MakeBrush(UINT style, COLORREF color) {
     return UniqueBrush(CreateBrushIndirect(&brush));
 }
 
-SIZE MeasureText(HFONT font, std::wstring_view text) {
+std::optional<SIZE> MeasureText(HFONT font, std::wstring_view text) {
     const ScreenDC screen = BorrowScreenDC();
-    if (!screen) return {0, 0};
+    if (!screen) return std::nullopt;
     const ScopedSelection selection(screen.get(), font);
     RECT rect{};
     DrawTextW(screen.get(), text.data(), static_cast<int>(text.size()), &rect, DT_CALCRECT);
-    return {rect.right, rect.bottom};
+    return SIZE{rect.right, rect.bottom};
 }
 
 }  // namespace MIRT_image

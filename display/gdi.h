@@ -116,6 +116,7 @@ std::optional<Description> Describe(HGDIOBJ object) {
 }
 
 /// The size of `text` on the screen, all of its lines together. A null font means the screen's own.
-SIZE MeasureText(HFONT font, std::wstring_view text);
+/// None when the screen lends no device context.
+std::optional<SIZE> MeasureText(HFONT font, std::wstring_view text);
 
 }  // namespace MIRT_image

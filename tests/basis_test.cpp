@@ -33,6 +33,8 @@ TEST_CASE("a size whose whole part is odd grows by one") {
     CHECK(BarePart(5.5, 6.9, {}).F_GetHalfSize() == Point{3.25, 3.45});
     CHECK(BarePart(-3, 0, {}).F_GetHalfSize() == Point{-1, 0});
     CHECK(BarePart(NAN, NAN, {}).F_GetHalfSize() == Point{1, 1});
+    CHECK(BarePart(NAN, 4, {}).F_GetHalfSize() == Point{1, 1});
+    CHECK(BarePart(4, NAN, {}).F_GetHalfSize() == Point{1, 1});
 }
 
 TEST_CASE_FIXTURE(AttachedPart, "the handle follows the position, the pen and the states") {
@@ -80,11 +82,12 @@ TEST_CASE_FIXTURE(AttachedPart, "only an enabled part is hit and dragged, edges 
     CHECK(Part.F_GetPosition() == Point{106, 46});
 }
 
-TEST_CASE_FIXTURE(AttachedPart, "a refused change stays stored, and throws from a single setter") {
+TEST_CASE_FIXTURE(AttachedPart, "a refused move goes back, and a refused pen stays stored") {
     Shapes.Refusal.Arm(1, Fault::FromThereOn);
     CHECK_THROWS_WITH(Part.VObjectSetY(5),
                       "VisualObjectImplSimpleObjectBasis::I_VObjectSetY(...) error");
-    CHECK(Part.VObjectSetY(5).VObjectGetY() == 5);
+    CHECK(Part.VObjectGetY() == 50);
+    CHECK_THROWS(Part.VObjectSetY(5));
     CHECK_THROWS_WITH(Part.Pen.PenSetColor(Red),
                       "OvlVisualObjectImplBasis::I_PenSetColor(...) cannot be performed");
     CHECK(!Part.Pen.PenSet(Green, -3));

@@ -23,7 +23,7 @@ struct TextBox : Host {
 
 TEST_CASE_FIXTURE(TextBox, "a caption's box is fitted to its text") {
     Object->SetCaptionText(L"two\nlines");
-    const SIZE size = MeasureText(Object->GetCaptionFont(), L"two\nlines");
+    const SIZE size = MeasureText(Object->GetCaptionFont(), L"two\nlines").value();
     const double halfWidth = std::trunc(size.cx / 2.0) + 5;
     const double halfHeight = std::trunc(size.cy / 2.0) + 2;
     CHECK(Object->GetWidth() == 2 * halfWidth);

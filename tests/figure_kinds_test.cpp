@@ -137,13 +137,26 @@ TEST_CASE("the leader line starts where the ray to the caption leaves the figure
     }
 }
 
-TEST_CASE_FIXTURE(Figure, "a figure without all of its shapes says so") {
+TEST_CASE("a refused drag leaves a rectangle whole, and the next drag measures it as it is") {
+    Host host;
+    host.Show(host.Object->CreateRectangle(&host.Ratio, 100, 60, 8, 8, 2, 100, 100));
+    host.Shapes.Refusal.Arm(3);
+    CHECK(!host.Drag(150, 115, 10, 10));
+    CHECK(host.Bounds() == Host::Edges{50, 70, 150, 130});
+    CHECK(host.Caption() == L"6000");
+    CHECK(host.Drag(150, 115, 10, 10));
+    CHECK(host.Bounds() == Host::Edges{60, 80, 160, 140});
+    CHECK(host.Caption() == L"6000");
+}
+
+TEST_CASE_FIXTURE(Figure, "a figure that a refusal took an outline from is made whole again") {
+    const std::size_t count = Shapes.Entities.size();
     Shapes.Refusal.Arm(10);
     CHECK(!MoveBy(1, 1));
-    Object->SetVisible(false);
-    CHECK(Error() == "VisualObjectFigureBasisl<...>::I_VObjectSetVisible(...) error");
-    Object->SetPenColor(Red);
-    CHECK(Error() == "VisualObjectFigureBasis<...>::I_PenSetColor(...) error");
+    CHECK(Shapes.Entities.size() == count);
+    Object->SetVisible(false)->SetPenColor(Red);
+    CHECK(Error() == "");
+    CHECK(VisibleShapes() == 0);
     CHECK(Object->Detach());
     CHECK(Shapes.Entities.empty());
 }

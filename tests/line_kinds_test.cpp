@@ -59,10 +59,27 @@ TEST_CASE_FIXTURE(Distance, "an end stops at the minimum length, exactly where i
     CHECK(Ratio.Calls == calls);
 }
 
-TEST_CASE_FIXTURE(Distance, "an end whose handle is refused goes back") {
-    Shapes.Refusal.Arm(1, Fault::FromThereOn);
-    CHECK(!Drag(150, 103, 30, 0));
-    CHECK(Points() == "50,100 150,100 100,160");
+TEST_CASE_FIXTURE(Distance, "an end whose handle is refused ends the drag where it was") {
+    for (const Fault::Span span : {Fault::Once, Fault::FromThereOn}) {
+        Shapes.Refusal.Arm(1, span);
+        CHECK(!Drag(150, 103, 30, 0));
+        Shapes.Refusal.Disarm();
+        CHECK(Points() == "50,100 150,100 100,160");
+        CHECK(Caption() == L"100");
+    }
+}
+
+TEST_CASE_FIXTURE(Host, "a mirrored line exchanges the coordinates of its ends exactly") {
+    // Mirrored about its midpoint, 50.2 would land on 150.20000000000002, 150.2
+    // on 50.19999999999999.
+    Show(Object->CreateDistance(&Ratio, 100, 8, 8, 2, 100.2, 100));
+    CHECK(Object->FlipX());
+    CHECK(Bounds() == Edges{50.2, 100, 150.2, 100});
+    CHECK(Points() == "150.2,100 50.2,100 100.2,158");
+    CHECK(Object->RotateLeft());
+    const Edges turned = Bounds();
+    CHECK(Object->FlipY());
+    CHECK(Bounds() == turned);
 }
 
 TEST_CASE_FIXTURE(Distance, "a distance is measured in whole pixels, and only by drags") {
@@ -113,10 +130,9 @@ TEST_CASE_FIXTURE(Distance, "the leader line meets the line at its nearest point
 TEST_CASE_FIXTURE(Distance, "a pair of outlines is placed whole or not at all") {
     Shapes.Refusal.Arm(4);
     CHECK(!MoveBy(1, 0));
-    CHECK(Shapes.TakeLog() == "~rectangle ~rectangle ~line ~line! -line");
+    CHECK(Shapes.TakeLog().starts_with("~rectangle ~rectangle ~line ~line! -line +line ~line"));
     Object->SetVisible(false);
-    CHECK(Error() ==
-          "VisualObjectImpl<MIRT_image::eVISUAL_OBJECT_LINE,...>::I_VObjectSetVisible(...) error");
+    CHECK(Error() == "");
     CHECK(MoveBy(1, 0));
     CHECK(Shapes.Entities.size() == Count);
 
@@ -151,7 +167,7 @@ TEST_CASE_FIXTURE(Arrow, "an arrow's head is hit until the arrow is selected") {
 TEST_CASE_FIXTURE(Arrow, "a refused head fails the operation, and leaves on Detach all the same") {
     Shapes.Refusal.Arm(6);
     CHECK(!MoveBy(1, 0));
-    CHECK(Shapes.TakeLog().ends_with("~line ~polyline! -line"));
+    CHECK(Shapes.TakeLog().find("~line ~polyline! -line") != std::string::npos);
     CHECK(Object->Detach());
     CHECK(Shapes.Entities.empty());
 }

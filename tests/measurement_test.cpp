@@ -43,13 +43,15 @@ TEST_CASE("the host's format may hold text and one conversion of a double") {
 TEST_CASE_FIXTURE(Ruler, "a callback that refuses leaves the caption, and is asked again") {
     CHECK(Ratio.Calls == 2);
     Ratio.Behaviour = TestRatio::Refuses;
+    const std::string before = Points();
     CHECK(!Stretch());
     CHECK(Ratio.Calls == 3);
     CHECK(Caption() == L"100");
+    CHECK(Points() == before);
 
     Ratio.Behaviour = TestRatio::OmitsNull;
     CHECK(Stretch());
-    CHECK(Caption() == L"120");
+    CHECK(Caption() == L"110");
 }
 
 TEST_CASE("a callback that throws or reports a negative length is dropped") {

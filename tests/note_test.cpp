@@ -21,7 +21,7 @@ TEST_CASE("a note is as large as its text, rounded up to even, and stays centred
     const UniqueFont font = MakeTestFont();
     const NotePtr note = DrwNoteFactory::CreateNote(font.get(), L"abc", 100, 50);
     for (const wchar_t* text : {L"abc", L"two\nlines"}) {
-        const SIZE size = MeasureText(font.get(), text);
+        const SIZE size = MeasureText(font.get(), text).value();
         note->SetText(text);
         CHECK(size.cx > 0);
         CHECK(note->GetWidth() == (size.cx + 1) / 2 * 2);

@@ -41,16 +41,27 @@ struct States {
 /// What a drag did, as told by the part that was grabbed. Comparing coordinates afterwards cannot
 /// tell, because (x + d) - x is not always d.
 enum class DragOutcome {
-    Failed,     ///< Nothing was under the point, or the display could not follow.
-    Unchanged,  ///< The offset was zero, or a handle was refused and went back.
+    Missed,     ///< Nothing of the part was under the point; another part may be tried.
+    Failed,     ///< What was grabbed could not follow. The drag ends there.
+    Unchanged,  ///< The offset was zero, or the resize rules kept the handle where it was.
     Moved,      ///< Everything moved by the offset.
     Reshaped,   ///< A handle moved on its own.
 };
+
+/// Whether something was grabbed and followed the drag.
+inline bool Dragged(DragOutcome outcome) {
+    return outcome != DragOutcome::Missed && outcome != DragOutcome::Failed;
+}
 
 /// `effect` for a drag that `succeeded` with an offset other than zero.
 inline DragOutcome OutcomeOf(bool succeeded, Point offset, DragOutcome effect) {
     if (!succeeded) return DragOutcome::Failed;
     return offset == Point{0, 0} ? DragOutcome::Unchanged : effect;
+}
+
+/// `followed` after a drag that did `outcome`: Failed when it was not.
+inline DragOutcome Unless(bool followed, DragOutcome outcome) {
+    return followed ? outcome : DragOutcome::Failed;
 }
 
 /// Turns the refusal of a single-value setter into its exception.

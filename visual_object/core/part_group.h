@@ -26,6 +26,8 @@ public:
     }
     bool I_VObjectSetEnabled(bool enabled) override { return All::SetEnabled(*this, enabled); }
     bool I_VObjectSetChecked(bool checked) override { return All::SetChecked(*this, checked); }
+    void I_VObjectVisitState(StateVisitor& visitor) override { All::VisitState(*this, visitor); }
+    bool I_VObjectRefreshDisplay() override { return All::RefreshDisplay(*this); }
 
     int I_VObjectGetKind() const override = 0;
     Point I_VObjectGetPosition() const override = 0;

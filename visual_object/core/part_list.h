@@ -48,6 +48,17 @@ struct PartList {
         return (As<Parts>(whole).Parts::I_VObjectTransform(transform) && ...);
     }
 
+    static void VisitState(auto& whole, StateVisitor& visitor) {
+        (As<Parts>(whole).Parts::I_VObjectVisitState(visitor), ...);
+    }
+
+    /// Goes on after a false.
+    static bool RefreshDisplay(auto& whole) {
+        bool all = true;
+        ((all &= As<Parts>(whole).Parts::I_VObjectRefreshDisplay()), ...);
+        return all;
+    }
+
     /// Whether any of the parts is hit.
     static bool HitTest(const auto& whole, double x, double y) {
         return (As<Parts>(whole).Parts::I_VObjectHitTest(x, y) || ...);

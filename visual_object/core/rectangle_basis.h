@@ -10,6 +10,8 @@ namespace MIRT_image_impl {
 /// caption. A placed shape is never edited, but for its visibility; every change makes a new one.
 template <eVISUAL_OBJECT Kind, class Tag>
 class OvlVisualObjectImplRectangleBasis : public OvlVisualObjectImplSimpleObjectBasis<Kind, Tag> {
+    using Chain = OvlVisualObjectImplSimpleObjectBasis<Kind, Tag>;
+
 public:
     Box I_VObjectGetBounds() const override { return F_GetBox(); }
     double I_VObjectGetWidth() const override { return 2 * HalfWidth; }
@@ -17,6 +19,14 @@ public:
 
     /// The rectangle keeps its size and its place; an owner moves it itself.
     bool I_VObjectTransform(const Transform&) override { return true; }
+
+    void I_VObjectVisitState(StateVisitor& visitor) override {
+        Chain::I_VObjectVisitState(visitor);
+        visitor.Visit(HalfWidth);
+        visitor.Visit(HalfHeight);
+    }
+
+    bool I_VObjectRefreshDisplay() override { return F_ReplaceShape(); }
 
     /// Reaches one unit further to the left and up, so that it is centred on a whole pixel.
     Box F_GetBox() const {
@@ -29,7 +39,7 @@ public:
     bool F_SetSize(double width, double height) { return F_SetHalfSize(F_HalfOf(width, height)); }
 
     bool F_SetHalfSize(Point halfSize) {
-        if (!Differ(F_GetHalfSize(), halfSize)) return true;
+        if (!F_IsNewHalfSize(halfSize)) return true;
         F_StoreHalfSize(halfSize);
         return this->Selected ? F_RaiseShape() : F_ReplaceShape();
     }
@@ -42,7 +52,7 @@ protected:
                                       Point position, States states)
         : OvlVisualObjectImplSimpleObjectBasis<Kind, Tag>(color, style, position, states) {
         const Point halfSize = F_HalfOf(width, height);
-        if (Differ(F_GetHalfSize(), halfSize)) F_StoreHalfSize(halfSize);
+        if (F_IsNewHalfSize(halfSize)) F_StoreHalfSize(halfSize);
     }
 
     /// By how much the shape is drawn smaller on every side while the select mode is off.
@@ -84,6 +94,12 @@ private:
         return Point{even(width), even(height)} * 0.5;
     }
 
+    /// A size of which either half is not a number leaves the handle as it is.
+    bool F_IsNewHalfSize(Point halfSize) const {
+        return !std::isnan(halfSize.X) && !std::isnan(halfSize.Y) &&
+               Differ(F_GetHalfSize(), halfSize);
+    }
+
     void F_StoreHalfSize(Point halfSize) {
         HalfWidth = halfSize.X;
         HalfHeight = halfSize.Y;
@@ -114,7 +130,10 @@ private:
     }
 
     bool F_RemoveShape() { return Shape.Release(); }
-    bool F_RaiseShape() { return F_RemoveShape() && F_CreateShape(); }
+
+    /// Adding takes the held shape out first, so the new one lies on top. One that the container
+    /// will not give up stays held.
+    bool F_RaiseShape() { return F_CreateShape(); }
 
     PlacedShape Shape;
     double HalfWidth = 1.0;

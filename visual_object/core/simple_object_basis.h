@@ -20,10 +20,7 @@ public:
     bool I_VObjectGetChecked() const override { return Checked; }
 
     bool I_VObjectSetCoordinate(Axis axis, double value) override {
-        return Require(F_SetCoordinate(axis, value),
-                       axis == Axis::X
-                           ? "VisualObjectImplSimpleObjectBasis::I_VObjectSetX(...) error"
-                           : "VisualObjectImplSimpleObjectBasis::I_VObjectSetY(...) error");
+        return Require(F_SetCoordinate(axis, value), axis == Axis::X ? SetXError : SetYError);
     }
 
     bool I_VObjectSetVisible(bool visible) override {
@@ -58,6 +55,12 @@ public:
 
     bool I_VObjectPlace(Point position, std::optional<States> states) override {
         return states ? F_SetAll(position, *states) : F_SetXY(position);
+    }
+
+    void I_VObjectVisitState(StateVisitor& visitor) override {
+        for (double* value : {&X, &Y}) visitor.Visit(*value);
+        for (bool* flag : {&Visible, &Enabled, &Selected, &SelectMode, &Checked})
+            visitor.Visit(*flag);
     }
 
     Point F_GetPosition() const { return {X, Y}; }

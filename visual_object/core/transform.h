@@ -36,6 +36,14 @@ struct Transform {
         return {Factors.X == 1 ? point.X : centre.X + arm.X * Factors.X,
                 Factors.Y == 1 ? point.Y : centre.Y + arm.Y * Factors.Y};
     }
+
+    /// As Apply, but a mirroring takes the point to twice the centre less the point, which rounds
+    /// once. Where a caption or a free line is carried about a figure.
+    Point Carry(Point point, Point centre) const {
+        if (Is == FlipX) return {2 * centre.X - point.X, point.Y};
+        if (Is == FlipY) return {point.X, 2 * centre.Y - point.Y};
+        return Apply(point, centre);
+    }
 };
 
 }  // namespace MIRT_image_impl

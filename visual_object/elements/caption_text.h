@@ -68,6 +68,16 @@ public:
             "error");
     }
 
+    void I_VObjectVisitState(StateVisitor& visitor) override {
+        Basis::I_VObjectVisitState(visitor);
+        visitor.Visit(Text);
+    }
+
+    bool I_VObjectRefreshDisplay() override {
+        const bool note = F_ReplaceNote();
+        return Basis::I_VObjectRefreshDisplay() && note;
+    }
+
     bool I_VObjectAttachNote(ContainerRef notes) final { return F_SetNotes(notes); }
     bool I_VObjectDetachNote() final { return F_DetachNotes(); }
 
@@ -88,8 +98,7 @@ public:
         const std::wstring_view wanted = text ? text : L"";
         if (wanted == Text) return true;
         Text = wanted;
-        if (Note) F_GetNote().SetText(Text.c_str());
-        return F_FitBox();
+        return (!Note || F_HasFitted(F_GetNote().SetText(Text.c_str()))) && F_FitBox();
     }
 
 protected:
@@ -148,7 +157,8 @@ private:
         UniqueFont copy = F_CopyFont(font);
         if (!copy) return false;
         Font = std::move(copy);
-        return (!Note || F_GetNote().SetFont(Font.get())) && F_FitBox();
+        return (!Note || (F_GetNote().SetFont(Font.get()) && F_HasFitted(F_GetNote()))) &&
+               F_FitBox();
     }
 
     bool F_SetColor(COLORREF color) {
@@ -156,14 +166,23 @@ private:
         return true;
     }
 
-    /// The half sizes of the box: those of the text, and a margin.
-    Point F_MeasureText() const {
-        const SIZE size = MeasureText(Font.get(), Text);
-        return {std::trunc(size.cx / 2.0) + 5, std::trunc(size.cy / 2.0) + 2};
+    /// The half sizes of the box: those of the text, and a margin. None when the text could not
+    /// be measured.
+    std::optional<Point> F_MeasureText() const {
+        const std::optional<SIZE> size = MeasureText(Font.get(), Text);
+        if (!size) return std::nullopt;
+        return Point{std::trunc(size->cx / 2.0) + 5, std::trunc(size->cy / 2.0) + 2};
     }
 
     /// A box that cannot follow counts only while there is a text in it.
-    bool F_FitBox() { return this->F_SetHalfSize(F_MeasureText()) || !Note; }
+    bool F_FitBox() {
+        const std::optional<Point> halfSize = F_MeasureText();
+        return halfSize && (this->F_SetHalfSize(*halfSize) || !Note);
+    }
+
+    /// Whether a note that has just taken the text or the font could measure it: a measured
+    /// text has a height.
+    bool F_HasFitted(const iNOTE& note) const { return note.GetHeight() > 0 || Text.empty(); }
 
     NotePtr F_MakeNote() const {
         NotePtr note = DrwNoteFactory::CreateNote(Font.get(), Text.c_str(), ToPixel(this->X),

@@ -95,7 +95,7 @@ public:
     }
 
     bool I_VObjectDrag(double x, double y, double* dx, double* dy) override {
-        return F_Drag({x, y}, dx, dy) != DragOutcome::Failed;
+        return Dragged(F_Drag({x, y}, dx, dy));
     }
 
     bool I_VObjectTransform(const Transform& transform) override {
@@ -103,10 +103,18 @@ public:
         if (transform.KeepsFigure()) return true;
         const Transform change = transform.Unsigned();
         const Segment ends = F_GetSegment();
-        const bool placed = F_SetSegment(
-            {change.Apply(ends.From, ends.Centre()), change.Apply(ends.To, ends.Centre())});
+        const bool placed =
+            F_SetSegment(change.IsMirroring() ? F_Mirrored(ends, change)
+                                              : Segment{change.Apply(ends.From, ends.Centre()),
+                                                        change.Apply(ends.To, ends.Centre())});
         if (change.IsScaling() && AutoHide) F_Show(F_GetLength() >= F_GetMinimumLength());
         return placed;
+    }
+
+    bool I_VObjectRefreshDisplay() override {
+        const bool outlines = F_ReplaceOutlines();
+        const bool line = F_ReplaceLine();
+        return Group::I_VObjectRefreshDisplay() && outlines && line;
     }
 
     bool I_VObjectAttachShapes(ContainerRef shapes) override {
@@ -143,24 +151,31 @@ public:
 
     /// An end that would make the line too short goes back, and the offsets become zero.
     DragOutcome F_Drag(Point grip, double* dx, double* dy) {
-        if (F_DragEnd<End1>(grip, dx, dy) || F_DragEnd<End2>(grip, dx, dy)) {
-            return OutcomeOf(F_ReplaceShapes(), {*dx, *dy}, DragOutcome::Reshaped);
-        }
-        return OutcomeOf(F_HitSegment(grip) && F_MoveBy({*dx, *dy}), {*dx, *dy},
-                         DragOutcome::Moved);
+        DragOutcome outcome = F_DragEnd<End1>(grip, dx, dy);
+        if (outcome == DragOutcome::Missed) outcome = F_DragEnd<End2>(grip, dx, dy);
+        if (outcome != DragOutcome::Missed) return outcome;
+        if (!F_HitSegment(grip)) return DragOutcome::Missed;
+        return OutcomeOf(F_MoveBy({*dx, *dy}), {*dx, *dy}, DragOutcome::Moved);
     }
 
 private:
     template <class End>
-    bool F_DragEnd(Point grip, double* dx, double* dy) {
+    DragOutcome F_DragEnd(Point grip, double* dx, double* dy) {
         const Point from = End::F_GetPosition();
-        if (!End::F_Drag(grip, {*dx, *dy})) return false;
+        const DragOutcome outcome = End::F_Drag(grip, {*dx, *dy});
+        if (!Dragged(outcome)) return outcome;
         if (F_GetLength() < F_GetMinimumLength()) {
-            End::F_SetXY(from);
             *dx = 0;
             *dy = 0;
+            if (!End::F_SetXY(from)) return DragOutcome::Failed;
         }
-        return true;
+        return OutcomeOf(F_ReplaceShapes(), {*dx, *dy}, DragOutcome::Reshaped);
+    }
+
+    /// Each end takes the other's x (or y), exactly.
+    static Segment F_Mirrored(const Segment& ends, const Transform& mirror) {
+        const Axis axis = mirror.Is == Transform::FlipX ? Axis::X : Axis::Y;
+        return {With(ends.From, axis, ends.To[axis]), With(ends.To, axis, ends.From[axis])};
     }
 
     bool F_HitSegment(Point point) const {

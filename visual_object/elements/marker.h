@@ -40,17 +40,10 @@ public:
     /// The grow amount while selected, otherwise 0. Owners widen their hit areas by it.
     double F_GetGrowth() const { return this->Selected ? Grow : 0.0; }
 
-    /// A marker whose handle cannot follow goes back, so that its owner, which will move nothing
-    /// else, stays in one piece.
-    bool F_TryMoveBy(Point offset) {
-        const Point from = this->F_GetPosition();
-        if (this->F_MoveBy(offset)) return true;
-        this->F_SetXY(from);
-        return false;
-    }
-
-    bool F_Drag(Point grip, Point offset) {
-        return this->F_HitTest(grip.X, grip.Y) && F_TryMoveBy(offset);
+    /// Moves the handle when it is under `grip`.
+    DragOutcome F_Drag(Point grip, Point offset) {
+        if (!this->F_HitTest(grip.X, grip.Y)) return DragOutcome::Missed;
+        return OutcomeOf(this->F_MoveBy(offset), offset, DragOutcome::Moved);
     }
 
     bool F_SetGrow(double grow) {

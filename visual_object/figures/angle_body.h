@@ -46,8 +46,7 @@ public:
         }
         if (!transformed) return false;
         if (!transform.IsMirroring()) return F_AnchorLegs() && this->F_ReplaceGuides();
-        const bool swapped = F_SwapLegs();
-        return F_AnchorLegs() && swapped;
+        return F_SwapLegs() && F_AnchorLegs();
     }
 
     bool I_VObjectAttachShapes(ContainerRef shapes) override {
@@ -60,14 +59,14 @@ private:
     DragOutcome F_DragHub(Point offset) override {
         if (offset == Point{0, 0}) return DragOutcome::Unchanged;
         return OutcomeOf(
-            Vertex::F_TryMoveBy(offset) && Legs::MoveBy(*this, offset) && this->F_RefreshGuides(),
+            Vertex::F_MoveBy(offset) && Legs::MoveBy(*this, offset) && this->F_RefreshGuides(),
             offset, DragOutcome::Moved);
     }
 
     DragOutcome F_DragLine(int leg, Point grip, double* dx, double* dy) override {
         const DragOutcome outcome =
             leg == 1 ? F_DragLeg<Leg1, Leg2>(grip, dx, dy) : F_DragLeg<Leg2, Leg1>(grip, dx, dy);
-        if (outcome != DragOutcome::Failed) this->LastDragged = leg;
+        if (Dragged(outcome)) this->LastDragged = leg;
         return outcome;
     }
 
@@ -78,19 +77,18 @@ private:
         // vertex's.
         if (Leg::F_HitsEnd1(grip)) return F_DragHub({*dx, *dy});
         const DragOutcome outcome = Leg::F_Drag(grip, dx, dy);
-        if (outcome == DragOutcome::Failed) return outcome;
-        const bool followed =
+        if (!Dragged(outcome)) return outcome;
+        return Unless(
             outcome == DragOutcome::Reshaped
                 ? this->F_ReplaceGuides()
-                : PartList<Vertex, OtherLeg>::MoveBy(*this, {*dx, *dy}) && this->F_RefreshGuides();
-        return followed ? outcome : DragOutcome::Failed;
+                : PartList<Vertex, OtherLeg>::MoveBy(*this, {*dx, *dy}) && this->F_RefreshGuides(),
+            outcome);
     }
 
     /// In a mirror image the arc would run the other way round and span the rest of the circle.
     bool F_SwapLegs() {
         const Segment first = Leg1::F_GetSegment();
-        const bool placed = Leg1::F_SetSegment(Leg2::F_GetSegment());
-        return Leg2::F_SetSegment(first) && placed;
+        return Leg1::F_SetSegment(Leg2::F_GetSegment()) && Leg2::F_SetSegment(first);
     }
 
     bool F_AnchorLegs() {

@@ -52,19 +52,16 @@ protected:
         return Corners::Place(*this, Corners::Shifted(*this, offset), states);
     }
 
-    void F_SetLeftCornersX(double x) override { F_Align<5, 7>(Axis::X, x); }
-    void F_SetRightCornersX(double x) override { F_Align<6, 8>(Axis::X, x); }
-    void F_SetTopCornersY(double y) override { F_Align<5, 6>(Axis::Y, y); }
-    void F_SetBottomCornersY(double y) override { F_Align<7, 8>(Axis::Y, y); }
+    bool F_SetLeftCornersX(double x) override { return F_Align<5, 7>(Axis::X, x); }
+    bool F_SetRightCornersX(double x) override { return F_Align<6, 8>(Axis::X, x); }
+    bool F_SetTopCornersY(double y) override { return F_Align<5, 6>(Axis::Y, y); }
+    bool F_SetBottomCornersY(double y) override { return F_Align<7, 8>(Axis::Y, y); }
 
     bool F_TransformCorners(const Transform& transform) override {
         const Box box = F_GetCornerBox();
         const auto corners = CornersOf(TransformedBox(box, transform, box.Centre()));
-        F_Put<5>(corners[0]);
-        F_Put<6>(corners[1]);
-        F_Put<7>(corners[2]);
-        F_Put<8>(corners[3]);
-        return true;
+        return F_Put<5>(corners[0]) && F_Put<6>(corners[1]) && F_Put<7>(corners[2]) &&
+               F_Put<8>(corners[3]);
     }
 
     DragOutcome F_DragCorner(Point grip, Point offset) override {
@@ -77,25 +74,25 @@ private:
     }
 
     template <int... K>
-    void F_Align(Axis axis, double value) {
-        (Handle<K>::I_VObjectSetCoordinate(axis, value), ...);
+    bool F_Align(Axis axis, double value) {
+        return (Handle<K>::F_SetCoordinate(axis, value) && ...);
     }
 
-    /// A handle whose shape is refused still takes its place, so that the box stays whole.
     template <int K>
-    void F_Put(Point position) {
-        Handle<K>::F_SetX(position.X);
-        Handle<K>::F_SetY(position.Y);
+    bool F_Put(Point position) {
+        return Handle<K>::F_SetX(position.X) && Handle<K>::F_SetY(position.Y);
     }
 
     /// Tries the corners from `K` on.
     template <int K>
     DragOutcome F_DragCornerFrom(Point grip, Point offset) {
         const Point from = Handle<K>::F_GetPosition();
-        if (!Handle<K>::F_Drag(grip, offset)) {
+        const DragOutcome grabbed = Handle<K>::F_Drag(grip, offset);
+        if (grabbed == DragOutcome::Missed) {
             if constexpr (K < 8) return F_DragCornerFrom<K + 1>(grip, offset);
-            return DragOutcome::Failed;
+            return DragOutcome::Missed;
         }
+        if (grabbed == DragOutcome::Failed) return grabbed;
 
         constexpr bool right = K == 6 || K == 8;
         constexpr bool bottom = K >= 7;
@@ -108,13 +105,13 @@ private:
         }
 
         const Point centre = box.Centre();
-        F_Put<(right ? 3 : 1)>({corner.X, centre.Y});
-        F_Put<(bottom ? 4 : 2)>({centre.X, corner.Y});
-        Handle<(right ? 1 : 3)>::F_SetY(centre.Y);
-        Handle<(right ? K - 1 : K + 1)>::F_SetY(corner.Y);
-        Handle<(bottom ? 2 : 4)>::F_SetX(centre.X);
-        Handle<(bottom ? K - 2 : K + 2)>::F_SetX(corner.X);
-        return OutcomeOf(this->F_ReplaceShapes(), offset, DragOutcome::Reshaped);
+        const bool followed = F_Put<(right ? 3 : 1)>({corner.X, centre.Y}) &&
+                              F_Put<(bottom ? 4 : 2)>({centre.X, corner.Y}) &&
+                              Handle<(right ? 1 : 3)>::F_SetY(centre.Y) &&
+                              Handle<(right ? K - 1 : K + 1)>::F_SetY(corner.Y) &&
+                              Handle<(bottom ? 2 : 4)>::F_SetX(centre.X) &&
+                              Handle<(bottom ? K - 2 : K + 2)>::F_SetX(corner.X);
+        return OutcomeOf(followed && this->F_ReplaceShapes(), offset, DragOutcome::Reshaped);
     }
 };
 

@@ -61,11 +61,12 @@ protected:
     explicit OvlVisualObject4PointsFigureTextBasis(const FigureSetup& setup)
         : Basis(setup, setup.Centre, setup.Height * 0.5) {}
 
-    bool F_DragObject(Point grip, double* dx, double* dy) override {
+    DragOutcome F_DragObject(Point grip, double* dx, double* dy) override {
         const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
-        if (outcome == DragOutcome::Failed) return false;
-        if (outcome != DragOutcome::Moved) return this->F_RefreshLeaderLine();
-        return CaptionPart::F_MoveBy({*dx, *dy}) && this->F_MoveLeaderLine({*dx, *dy});
+        if (!Dragged(outcome)) return outcome;
+        if (outcome != DragOutcome::Moved) return Unless(this->F_RefreshLeaderLine(), outcome);
+        return Unless(CaptionPart::F_MoveBy({*dx, *dy}) && this->F_MoveLeaderLine({*dx, *dy}),
+                      outcome);
     }
 
     /// Where the ray from the figure's centre to the caption's leaves the figure.

@@ -139,7 +139,7 @@ public:
     }
 
     bool I_VObjectDrag(double x, double y, double* dx, double* dy) override {
-        return F_Drag({x, y}, dx, dy) != DragOutcome::Failed;
+        return Dragged(F_Drag({x, y}, dx, dy));
     }
 
     bool I_VObjectTransform(const Transform& transform) override {
@@ -153,6 +153,12 @@ public:
             F_Show(std::max(box.Width(), box.Height()) >= F_GetMinimumExtent());
         }
         return placed;
+    }
+
+    bool I_VObjectRefreshDisplay() override {
+        const bool outlines = F_ReplaceOutlineShapes();
+        const bool figure = F_ReplaceFigureShape();
+        return Group::I_VObjectRefreshDisplay() && outlines && figure;
     }
 
     bool I_VObjectAttachShapes(ContainerRef shapes) override {
@@ -171,10 +177,11 @@ public:
 
     DragOutcome F_Drag(Point grip, double* dx, double* dy) {
         DragOutcome outcome = F_DragCorner(grip, {*dx, *dy});
-        if (outcome == DragOutcome::Failed) outcome = F_DragSide(grip, dx, dy);
-        if (outcome != DragOutcome::Failed) return outcome;
+        if (outcome == DragOutcome::Missed) outcome = F_DragSide(grip, dx, dy);
+        if (outcome != DragOutcome::Missed) return outcome;
+        if (!F_HitTestOutline(grip)) return DragOutcome::Missed;
         const Point offset{*dx, *dy};
-        return OutcomeOf(F_HitTestOutline(grip) && F_MoveBy(offset), offset, DragOutcome::Moved);
+        return OutcomeOf(F_MoveBy(offset), offset, DragOutcome::Moved);
     }
 
 protected:
@@ -193,10 +200,10 @@ protected:
     virtual bool F_TransformCorners(const Transform& transform) = 0;
     virtual bool F_HitTestCorners(double x, double y) const = 0;
     virtual DragOutcome F_DragCorner(Point grip, Point offset) = 0;
-    virtual void F_SetLeftCornersX(double x) = 0;
-    virtual void F_SetRightCornersX(double x) = 0;
-    virtual void F_SetTopCornersY(double y) = 0;
-    virtual void F_SetBottomCornersY(double y) = 0;
+    virtual bool F_SetLeftCornersX(double x) = 0;
+    virtual bool F_SetRightCornersX(double x) = 0;
+    virtual bool F_SetTopCornersY(double y) = 0;
+    virtual bool F_SetBottomCornersY(double y) = 0;
 
     virtual bool F_IsOnOutline(Point point, const Box& sides, Point tolerance) const = 0;
 
@@ -240,10 +247,12 @@ private:
         constexpr Axis axis = K % 2 == 1 ? Axis::X : Axis::Y;
         const Point from = F_At<K>();
         const Point offset = With({0, 0}, axis, Point{*dx, *dy}[axis]);
-        if (!Handle<K>::F_Drag(grip, offset)) {
+        const DragOutcome grabbed = Handle<K>::F_Drag(grip, offset);
+        if (grabbed == DragOutcome::Missed) {
             if constexpr (K < 4) return F_DragSide<K + 1>(grip, dx, dy);
-            return DragOutcome::Failed;
+            return DragOutcome::Missed;
         }
+        if (grabbed == DragOutcome::Failed) return grabbed;
         *dx = offset.X;
         *dy = offset.Y;
 
@@ -252,13 +261,20 @@ private:
             return OutcomeOf(Handle<K>::F_SetXY(from), offset, DragOutcome::Unchanged);
         }
         constexpr int across = axis == Axis::X ? 2 : 1;
-        Handle<across>::F_SetCoordinate(axis, sides.Centre()[axis]);
-        Handle<across + 2>::F_SetCoordinate(axis, sides.Centre()[axis]);
-        if constexpr (K == 1) F_SetLeftCornersX(sides.Left);
-        if constexpr (K == 2) F_SetTopCornersY(sides.Top);
-        if constexpr (K == 3) F_SetRightCornersX(sides.Right);
-        if constexpr (K == 4) F_SetBottomCornersY(sides.Bottom);
-        return OutcomeOf(F_ReplaceShapes(), offset, DragOutcome::Reshaped);
+        const double middle = sides.Centre()[axis];
+        const bool followed = Handle<across>::F_SetCoordinate(axis, middle) &&
+                              Handle<across + 2>::F_SetCoordinate(axis, middle) &&
+                              F_MoveCornersOf<K>(sides);
+        return OutcomeOf(followed && F_ReplaceShapes(), offset, DragOutcome::Reshaped);
+    }
+
+    /// The corners on the side of handle `K`.
+    template <int K>
+    bool F_MoveCornersOf(const Box& sides) {
+        if constexpr (K == 1) return F_SetLeftCornersX(sides.Left);
+        if constexpr (K == 2) return F_SetTopCornersY(sides.Top);
+        if constexpr (K == 3) return F_SetRightCornersX(sides.Right);
+        if constexpr (K == 4) return F_SetBottomCornersY(sides.Bottom);
     }
 
     bool F_HitTestOutline(Point point) const {

@@ -18,6 +18,8 @@ using LinesAndHub = OvlVisualObjectGroup<Hub, LineOf<Tag, 1>, LineOf<Tag, 2>, Hu
 /// answers for the pen and the states, and dotted guides (an arc or connectors) in a `Holder`.
 template <class Tag, class Hub, class Holder, const LinePairMessages& Messages>
 class OvlVisualObjectLinePairBasis : public LinesAndHub<Tag, Hub> {
+    using Group = LinesAndHub<Tag, Hub>;
+
 protected:
     using Line1 = LineOf<Tag, 1>;
     using Line2 = LineOf<Tag, 2>;
@@ -61,7 +63,17 @@ public:
     }
 
     bool I_VObjectDrag(double x, double y, double* dx, double* dy) override {
-        return F_Drag({x, y}, dx, dy) != DragOutcome::Failed;
+        return Dragged(F_Drag({x, y}, dx, dy));
+    }
+
+    void I_VObjectVisitState(StateVisitor& visitor) override {
+        Group::I_VObjectVisitState(visitor);
+        visitor.Visit(LastDragged);
+    }
+
+    bool I_VObjectRefreshDisplay() override {
+        const bool guides = F_ReplaceGuides();
+        return Group::I_VObjectRefreshDisplay() && guides;
     }
 
     Point F_GetPosition() const { return F_GetBodyPosition(); }
@@ -72,7 +84,7 @@ public:
         if (Hub::I_VObjectHitTest(grip.X, grip.Y)) return F_DragHub({*dx, *dy});
         const bool first = Line1::I_VObjectHitTest(grip.X, grip.Y);
         const bool second = Line2::I_VObjectHitTest(grip.X, grip.Y);
-        if (!first && !second) return DragOutcome::Failed;
+        if (!first && !second) return DragOutcome::Missed;
         return F_DragLine(first && second ? LastDragged : first ? 1 : 2, grip, dx, dy);
     }
 

@@ -85,22 +85,31 @@ public:
         CaptionHit = CaptionPart::I_VObjectHitTest(x, y);
     }
 
+    /// The part that was marked is tried first. One that is grabbed and cannot follow ends the
+    /// drag.
     bool I_VObjectDrag(double x, double y, double* dx, double* dy) override {
-        const bool dragged =
-            CaptionHit ? CaptionPart::I_VObjectDrag(x, y, dx, dy) || F_DragObject({x, y}, dx, dy)
-                       : F_DragObject({x, y}, dx, dy) || CaptionPart::I_VObjectDrag(x, y, dx, dy);
-        return dragged && F_RefreshLeaderLine();
+        DragOutcome outcome =
+            CaptionHit ? F_DragCaption({x, y}, {*dx, *dy}) : F_DragObject({x, y}, dx, dy);
+        if (outcome == DragOutcome::Missed) {
+            outcome = CaptionHit ? F_DragObject({x, y}, dx, dy) : F_DragCaption({x, y}, {*dx, *dy});
+        }
+        return Dragged(outcome) && F_RefreshLeaderLine();
     }
 
     bool I_VObjectTransform(const Transform& transform) override {
         if (transform.Collapses()) return false;
         const Point centre = ObjectPart::F_GetPosition();
-        const Point caption = transform.Apply(CaptionPart::F_GetPosition(), centre);
+        const Point caption = transform.Carry(CaptionPart::F_GetPosition(), centre);
         const bool transformed = ObjectPart::I_VObjectTransform(transform);
         const bool inPlace = transform.IsScaling()
                                  ? ObjectPart::F_MoveBy(centre - ObjectPart::F_GetPosition())
                                  : transformed;
         return inPlace && CaptionPart::F_SetXY(caption) && F_RefreshLeaderLine() && transformed;
+    }
+
+    bool I_VObjectRefreshDisplay() override {
+        const bool parts = Group::I_VObjectRefreshDisplay();
+        return F_RefreshLeaderLine() && parts;
     }
 
     bool I_VObjectAttachShapes(ContainerRef shapes) override {
@@ -117,7 +126,7 @@ protected:
                                            Point{centre.X, centre.Y + clearance + CaptionGap}) {}
 
     /// Drags the object, and the caption with it if the kind wants that.
-    virtual bool F_DragObject(Point grip, double* dx, double* dy) = 0;
+    virtual DragOutcome F_DragObject(Point grip, double* dx, double* dy) = 0;
 
     /// Where the leader line meets the object.
     virtual POINT F_GetLeaderAnchor() const = 0;
@@ -145,6 +154,13 @@ protected:
     }
 
 private:
+    using Group = ObjectAndText<ObjectPart, Owner>;
+
+    DragOutcome F_DragCaption(Point grip, Point offset) {
+        if (!CaptionPart::I_VObjectHitTest(grip.X, grip.Y)) return DragOutcome::Missed;
+        return OutcomeOf(CaptionPart::F_MoveBy(offset), offset, DragOutcome::Moved);
+    }
+
     /// Moving in place would lose the fraction each time, so such a move makes the line anew.
     bool F_LeaderLineFollows(Point offset) {
         const bool whole = offset.X == ToPixel(offset.X) && offset.Y == ToPixel(offset.Y);

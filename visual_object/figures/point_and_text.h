@@ -20,10 +20,11 @@ protected:
     using typename Basis::CaptionPart;
     using typename Basis::ObjectPart;
 
-    bool F_DragObject(Point grip, double* dx, double* dy) override {
+    DragOutcome F_DragObject(Point grip, double* dx, double* dy) override {
         const Point offset{*dx, *dy};
-        return ObjectPart::F_Drag(grip, offset) && CaptionPart::F_MoveBy(offset) &&
-               this->F_MoveLeaderLine(offset);
+        const DragOutcome outcome = ObjectPart::F_Drag(grip, offset);
+        if (!Dragged(outcome)) return outcome;
+        return Unless(CaptionPart::F_MoveBy(offset) && this->F_MoveLeaderLine(offset), outcome);
     }
 
     POINT F_GetLeaderAnchor() const override { return TruncatedPixel(ObjectPart::F_GetPosition()); }

@@ -146,22 +146,8 @@ public:
         return Points.F_HitAnyVertex({x, y}) || Points.F_HitSide({x, y});
     }
 
-    /// A vertex that would come too close to another goes back, and the offsets become zero.
     bool I_VObjectDrag(double x, double y, double* dx, double* dy) override {
-        const Point offset{*dx, *dy};
-        if (Creating) return Points.F_GetLastPoint().F_MoveBy(offset) && F_RefreshSegmentShapes();
-        for (std::size_t index = 0; index < Points.F_GetCount(); ++index) {
-            Vertex& vertex = Points.F_GetPoint(index);
-            const Point from = vertex.F_GetPosition();
-            if (!vertex.F_Drag({x, y}, offset)) continue;
-            if (!Points.F_CheckPointSpacing(index)) {
-                vertex.F_SetXY(from);
-                *dx = 0;
-                *dy = 0;
-            }
-            return F_RefreshSegmentShapes();
-        }
-        return Points.F_HitSide({x, y}) && F_MoveBy(offset);
+        return Dragged(F_Drag({x, y}, dx, dy));
     }
 
     bool I_VObjectTransform(const Transform& transform) override {
@@ -179,7 +165,52 @@ public:
         return Points.F_ForEach([&](Vertex& vertex) { return vertex.VObjectAttachShapes(shapes); });
     }
 
+    void I_VObjectVisitState(StateVisitor& visitor) override {
+        Points.F_ForEach([&](Vertex& vertex) {
+            vertex.I_VObjectVisitState(visitor);
+            return true;
+        });
+        for (bool* flag : {&Points.State.Visible, &Points.State.Enabled, &Points.State.Selected,
+                           &Points.State.Checked, &Points.SelectMode}) {
+            visitor.Visit(*flag);
+        }
+    }
+
+    bool I_VObjectRefreshDisplay() override {
+        bool all = F_RefreshSegmentShapes();
+        Points.F_ForEach([&](Vertex& vertex) {
+            all &= vertex.I_VObjectRefreshDisplay();
+            return true;
+        });
+        return all;
+    }
+
     Point F_GetPosition() const { return Points.F_GetBounds().Centre(); }
+
+    /// While the polygon is being drawn, moves its last vertex wherever the point is. A vertex
+    /// that would come too close to another goes back, and the offsets become zero.
+    DragOutcome F_Drag(Point grip, double* dx, double* dy) {
+        const Point offset{*dx, *dy};
+        if (Creating) {
+            return OutcomeOf(Points.F_GetLastPoint().F_MoveBy(offset) && F_RefreshSegmentShapes(),
+                             offset, DragOutcome::Reshaped);
+        }
+        for (std::size_t index = 0; index < Points.F_GetCount(); ++index) {
+            Vertex& vertex = Points.F_GetPoint(index);
+            const Point from = vertex.F_GetPosition();
+            const DragOutcome grabbed = vertex.F_Drag(grip, offset);
+            if (grabbed == DragOutcome::Missed) continue;
+            if (grabbed == DragOutcome::Failed) return grabbed;
+            if (!Points.F_CheckPointSpacing(index)) {
+                *dx = 0;
+                *dy = 0;
+                if (!vertex.F_SetXY(from)) return DragOutcome::Failed;
+            }
+            return OutcomeOf(F_RefreshSegmentShapes(), {*dx, *dy}, DragOutcome::Reshaped);
+        }
+        if (!Points.F_HitSide(grip)) return DragOutcome::Missed;
+        return OutcomeOf(F_MoveBy(offset), offset, DragOutcome::Moved);
+    }
 
     bool F_MoveBy(Point offset) {
         return F_MoveVertices([&](Vertex& vertex) { return vertex.F_MoveBy(offset); });

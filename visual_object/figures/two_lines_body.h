@@ -45,7 +45,7 @@ public:
         if (transform.KeepsFigure()) return true;
         const Point centre = F_GetBodyPosition();
         const auto wayOf = [&](Point from) {
-            return transform.Unsigned().Apply(from, centre) - from;
+            return transform.Unsigned().Carry(from, centre) - from;
         };
         const Point way1 = wayOf(Line1::F_GetPosition());
         const Point way2 = wayOf(Line2::F_GetPosition());
@@ -79,8 +79,8 @@ private:
     }
 
     DragOutcome F_ConnectorsFollow(DragOutcome outcome) {
-        if (outcome == DragOutcome::Failed || outcome == DragOutcome::Unchanged) return outcome;
-        return this->F_ReplaceGuides() ? outcome : DragOutcome::Failed;
+        if (!Dragged(outcome) || outcome == DragOutcome::Unchanged) return outcome;
+        return Unless(this->F_ReplaceGuides(), outcome);
     }
 
     /// Without a pen the body does without connectors.

@@ -17,10 +17,11 @@ double DirectionOf(const Segment& leg, Point scale) {
 OvlVisualObjectAngleComposite::OvlVisualObjectAngleComposite(const LineSetup& setup)
     : OvlVisualObjectImplementationObjectAndTextBasis(setup, setup.Centre, setup.Handle.Height) {}
 
-bool OvlVisualObjectAngleComposite::F_DragObject(Point grip, double* dx, double* dy) {
+DragOutcome OvlVisualObjectAngleComposite::F_DragObject(Point grip, double* dx, double* dy) {
     const Point from = ObjectPart::F_GetPosition();
     BodyDrag = ObjectPart::F_Drag(grip, dx, dy);
-    return BodyDrag != DragOutcome::Failed && F_CaptionFollows(from) && F_RefreshLeaderLine();
+    if (!Dragged(BodyDrag)) return BodyDrag;
+    return Unless(F_CaptionFollows(from) && F_RefreshLeaderLine(), BodyDrag);
 }
 
 POINT OvlVisualObjectAngleComposite::F_GetLeaderAnchor() const {

@@ -14,7 +14,7 @@ class OvlVisualObjectAngleComposite
 protected:
     explicit OvlVisualObjectAngleComposite(const LineSetup& setup);
 
-    bool F_DragObject(Point grip, double* dx, double* dy) override;
+    DragOutcome F_DragObject(Point grip, double* dx, double* dy) override;
     POINT F_GetLeaderAnchor() const override;
 
     /// What the latest F_DragObject did.

@@ -19,8 +19,7 @@ OvlVisualObjectAngleBetweenLines::OvlVisualObjectAngleBetweenLines(RatioAdapter 
 
 bool OvlVisualObjectAngleBetweenLines::I_VObjectDrag(double x, double y, double* dx, double* dy) {
     const DragOutcome outcome = F_Drag({x, y}, dx, dy);
-    return outcome == DragOutcome::Reshaped ? F_UpdateMeasureText()
-                                            : outcome != DragOutcome::Failed;
+    return outcome == DragOutcome::Reshaped ? F_UpdateMeasureText() : Dragged(outcome);
 }
 
 int OvlVisualObjectAngleBetweenLines::I_VObjectWriteText(wchar_t* buffer, double sx, double sy,

@@ -14,10 +14,11 @@ double WholeExtent(double difference) {
 OvlVisualObjectDistanceComposite::OvlVisualObjectDistanceComposite(const LineSetup& setup)
     : OvlVisualObjectImplementationObjectAndTextBasis(setup, setup.Centre, setup.Handle.Height) {}
 
-bool OvlVisualObjectDistanceComposite::F_DragObject(Point grip, double* dx, double* dy) {
+DragOutcome OvlVisualObjectDistanceComposite::F_DragObject(Point grip, double* dx, double* dy) {
     const Point from = ObjectPart::F_GetPosition();
-    return ObjectPart::F_Drag(grip, dx, dy) != DragOutcome::Failed && F_CaptionFollows(from) &&
-           F_RefreshLeaderLine();
+    const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
+    if (!Dragged(outcome)) return outcome;
+    return Unless(F_CaptionFollows(from) && F_RefreshLeaderLine(), outcome);
 }
 
 POINT OvlVisualObjectDistanceComposite::F_GetLeaderAnchor() const {

@@ -31,10 +31,11 @@ Approach ApproachOf(const Segment& side, Point point) {
 OvlVisualObjectPolygonComposite::OvlVisualObjectPolygonComposite(const LineSetup& setup)
     : OvlVisualObjectImplementationObjectAndTextBasis(setup, setup.Centre, setup.Handle.Height) {}
 
-bool OvlVisualObjectPolygonComposite::F_DragObject(Point grip, double* dx, double* dy) {
+DragOutcome OvlVisualObjectPolygonComposite::F_DragObject(Point grip, double* dx, double* dy) {
     const Point from = ObjectPart::F_GetPosition();
-    return ObjectPart::I_VObjectDrag(grip.X, grip.Y, dx, dy) && F_CaptionFollows(from) &&
-           F_RefreshSegmentShapes();
+    const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
+    if (!Dragged(outcome)) return outcome;
+    return Unless(F_CaptionFollows(from) && F_RefreshSegmentShapes(), outcome);
 }
 
 POINT OvlVisualObjectPolygonComposite::F_GetLeaderAnchor() const {

@@ -14,7 +14,7 @@ class OvlVisualObjectPolygonComposite : public OvlVisualObjectImplementationObje
 protected:
     explicit OvlVisualObjectPolygonComposite(const LineSetup& setup);
 
-    bool F_DragObject(Point grip, double* dx, double* dy) override;
+    DragOutcome F_DragObject(Point grip, double* dx, double* dy) override;
     POINT F_GetLeaderAnchor() const override;
 };
 

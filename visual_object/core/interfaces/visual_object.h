@@ -1,6 +1,9 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "visual_object/core/interfaces/display_container.h"
+#include "visual_object/core/interfaces/state_visitor.h"
 #include "visual_object/core/interfaces/visual_object_caption.h"
 #include "visual_object/core/interfaces/visual_object_pen.h"
 
@@ -39,8 +42,13 @@ enum eVISUAL_OBJECT {
 
 namespace MIRT_image_impl {
 
-/// A setter stores its value first and brings the display into line afterwards; nothing is rolled
-/// back. When the display cannot follow, the setters of one value throw and the rest answer false.
+/// What the position setters throw when the display cannot follow.
+inline constexpr char SetXError[] = "VisualObjectImplSimpleObjectBasis::I_VObjectSetX(...) error";
+inline constexpr char SetYError[] = "VisualObjectImplSimpleObjectBasis::I_VObjectSetY(...) error";
+
+/// A setter stores its value first and brings the display into line afterwards. When the display
+/// cannot follow, the setters of one value throw and the rest answer false; the public wrappers of
+/// the operations that move or reshape the object then put back what the failed one changed.
 class iVISUAL_OBJECT_PROTECTED {
 protected:
     virtual int I_VObjectGetKind() const = 0;
@@ -104,19 +112,31 @@ public:
 
     int VObjectGetKind() const { return I_VObjectGetKind(); }
     double VObjectGetX() const { return I_VObjectGetX(); }
-    iVISUAL_OBJECT& VObjectSetX(double x) { return Self(I_VObjectSetX(x)); }
+    iVISUAL_OBJECT& VObjectSetX(double x) {
+        return Self(
+            F_AllOrNothing([&] { return F_Throw(I_VObjectSetX(x), MIRT_image_impl::SetXError); }));
+    }
     double VObjectGetY() const { return I_VObjectGetY(); }
-    iVISUAL_OBJECT& VObjectSetY(double y) { return Self(I_VObjectSetY(y)); }
+    iVISUAL_OBJECT& VObjectSetY(double y) {
+        return Self(
+            F_AllOrNothing([&] { return F_Throw(I_VObjectSetY(y), MIRT_image_impl::SetYError); }));
+    }
     bool VObjectGetVisible() const { return I_VObjectGetVisible(); }
-    iVISUAL_OBJECT& VObjectSetVisible(bool visible) { return Self(I_VObjectSetVisible(visible)); }
+    iVISUAL_OBJECT& VObjectSetVisible(bool visible) {
+        return Self(F_CatchUp(I_VObjectSetVisible(visible)));
+    }
     bool VObjectGetEnabled() const { return I_VObjectGetEnabled(); }
-    iVISUAL_OBJECT& VObjectSetEnabled(bool enabled) { return Self(I_VObjectSetEnabled(enabled)); }
+    iVISUAL_OBJECT& VObjectSetEnabled(bool enabled) {
+        return Self(F_CatchUp(I_VObjectSetEnabled(enabled)));
+    }
     bool VObjectGetSelected() const { return I_VObjectGetSelected(); }
     iVISUAL_OBJECT& VObjectSetSelected(bool selected, bool selectMode) {
-        return Self(I_VObjectSetSelected(selected, selectMode));
+        return Self(F_CatchUp(I_VObjectSetSelected(selected, selectMode)));
     }
     bool VObjectGetChecked() const { return I_VObjectGetChecked(); }
-    iVISUAL_OBJECT& VObjectSetChecked(bool checked) { return Self(I_VObjectSetChecked(checked)); }
+    iVISUAL_OBJECT& VObjectSetChecked(bool checked) {
+        return Self(F_CatchUp(I_VObjectSetChecked(checked)));
+    }
     double VObjectGetLeft() const { return I_VObjectGetLeft(); }
     double VObjectGetTop() const { return I_VObjectGetTop(); }
     double VObjectGetRight() const { return I_VObjectGetRight(); }
@@ -124,27 +144,58 @@ public:
     double VObjectGetWidth() const { return I_VObjectGetWidth(); }
     double VObjectGetHeight() const { return I_VObjectGetHeight(); }
     bool VObjectHitTest(double x, double y) const { return I_VObjectHitTest(x, y); }
+
+    // These either do all that they do, or answer false (SetX and SetY throw) and leave every
+    // position, size, state and the caption as they were.
     bool VObjectDrag(double x, double y, double* dx, double* dy) {
-        return I_VObjectDrag(x, y, dx, dy);
+        return F_AllOrNothing([&] { return I_VObjectDrag(x, y, dx, dy); });
     }
-    bool VObjectMoveBy(double* dx, double* dy) { return I_VObjectMoveBy(dx, dy); }
-    bool VObjectRotateLeft() { return I_VObjectRotateLeft(); }
-    bool VObjectRotateRight() { return I_VObjectRotateRight(); }
-    bool VObjectFlipX() { return I_VObjectFlipX(); }
-    bool VObjectFlipY() { return I_VObjectFlipY(); }
-    bool VObjectScale(double factor) { return I_VObjectScale(factor); }
-    bool VObjectScaleX(double factor) { return I_VObjectScaleX(factor); }
-    bool VObjectScaleY(double factor) { return I_VObjectScaleY(factor); }
+    bool VObjectMoveBy(double* dx, double* dy) {
+        return F_AllOrNothing([&] { return I_VObjectMoveBy(dx, dy); });
+    }
+    bool VObjectRotateLeft() {
+        return F_AllOrNothing([&] { return I_VObjectRotateLeft(); });
+    }
+    bool VObjectRotateRight() {
+        return F_AllOrNothing([&] { return I_VObjectRotateRight(); });
+    }
+    bool VObjectFlipX() {
+        return F_AllOrNothing([&] { return I_VObjectFlipX(); });
+    }
+    bool VObjectFlipY() {
+        return F_AllOrNothing([&] { return I_VObjectFlipY(); });
+    }
+    bool VObjectScale(double factor) {
+        return F_AllOrNothing([&] { return I_VObjectScale(factor); });
+    }
+    bool VObjectScaleX(double factor) {
+        return F_AllOrNothing([&] { return I_VObjectScaleX(factor); });
+    }
+    bool VObjectScaleY(double factor) {
+        return F_AllOrNothing([&] { return I_VObjectScaleY(factor); });
+    }
     bool VObjectSetAll(double x, double y, bool visible, bool enabled, bool selected,
                        bool checked) {
-        return I_VObjectSetAll(x, y, visible, enabled, selected, checked);
+        return F_AllOrNothing(
+            [&] { return I_VObjectSetAll(x, y, visible, enabled, selected, checked); });
     }
-    bool VObjectSetXY(double x, double y) { return I_VObjectSetXY(x, y); }
+    bool VObjectSetXY(double x, double y) {
+        return F_AllOrNothing([&] { return I_VObjectSetXY(x, y); });
+    }
+
     bool VObjectAttachShapes(ContainerRef shapes) { return I_VObjectAttachShapes(shapes); }
     bool VObjectAttach(ContainerRef notes, ContainerRef shapes) {
-        return I_VObjectAttachNote(notes) && I_VObjectAttachShapes(shapes);
+        return F_CatchUp(I_VObjectAttachNote(notes) && I_VObjectAttachShapes(shapes));
     }
     bool VObjectDetach() { return I_VObjectDetachNote() && I_VObjectDetachShapes(); }
+
+    /// Visits every value that the operations above may change.
+    virtual void I_VObjectVisitState(MIRT_image_impl::StateVisitor& visitor) = 0;
+
+    /// Puts a fresh entity, made from the object's values, in the place of each one that the
+    /// object keeps in a container, and adds those that are missing: the display that an attach
+    /// would make. Goes on after a refusal, and answers whether all went through.
+    virtual bool I_VObjectRefreshDisplay() = 0;
 
     // What only some kinds do. The owner calls these directly.
     virtual bool I_VObjectAddVertex(double /*x*/, double /*y*/) { return true; }
@@ -162,6 +213,47 @@ public:
 
 private:
     iVISUAL_OBJECT& Self(bool /*ignored*/) { return *this; }
+
+    /// Some parts answer false where others throw: the host hears of it either way.
+    static bool F_Throw(bool succeeded, const char* message) {
+        if (!succeeded) throw std::runtime_error(message);
+        return true;
+    }
+
+    /// Runs `operation`. When that answers false or throws, the values go back to what they were
+    /// before, and the display follows them.
+    bool F_AllOrNothing(auto operation) {
+        MIRT_image_impl::Snapshot before([this](auto& visitor) { I_VObjectVisitState(visitor); });
+        bool done = false;
+        try {
+            done = operation();
+        } catch (...) {
+            F_PutBack(before);
+            throw;
+        }
+        if (!done) F_PutBack(before);
+        return F_CatchUp(done);
+    }
+
+    void F_PutBack(MIRT_image_impl::Snapshot& before) noexcept {
+        before.Restore([this](auto& visitor) { I_VObjectVisitState(visitor); });
+        DisplayBehind = true;
+        F_CatchUp(true);
+    }
+
+    /// A display that could not follow a put back is brought into line after the next change that
+    /// goes through. Answers `changed`.
+    bool F_CatchUp(bool changed) noexcept {
+        if (!changed || !DisplayBehind) return changed;
+        try {
+            DisplayBehind = !I_VObjectRefreshDisplay();
+        } catch (...) {
+            // Still behind; the next change tries again.
+        }
+        return changed;
+    }
+
+    bool DisplayBehind = false;
 };
 
 }  // namespace MIRT_image

@@ -1,0 +1,180 @@
+// Fails each step of every operation that moves or reshapes an object, and checks that the object
+// comes out of it whole: as it was before, or as the same operation leaves it without a fault.
+
+#include <set>
+
+#include "com/facade.h"
+#include "display/interfaces/shape.h"
+#include "tests/faults/allocation_fault.h"
+#include "tests/headless/headless.h"
+#include "tests/support/host.h"
+
+using headless::GdiFault;
+
+namespace {
+
+struct Operation {
+    const char* Name;
+    bool (*Run)(Host& host, const KindSample& kind);
+    bool Selected = false;  ///< Whether the object is selected before the operation.
+};
+
+/// Whether a setter succeeded: one that fails leaves a message.
+bool Succeeded(const IVisualObject&, const Host& host) { return host.Error().empty(); }
+
+MIRT_image::iVISUAL_OBJECT& Inner(Host& host) {
+    return *static_cast<MIRT_image_com_impl::OvlCOMVisualObject&>(*host.Object).F_GetVisualObject();
+}
+
+const std::array<Operation, 15> Operations{{
+    {"drag of the body",
+     [](Host& h, const KindSample& k) { return h.Drag(k.GripX, k.GripY, 7.5, 3.25); }},
+    {"drag of a handle",
+     [](Host& h, const KindSample&) {
+         return h.Drag(h.Object->GetRight(), h.Object->GetBottom(), 12.5, 6);
+     }},
+    {"move", [](Host& h, const KindSample&) { return h.MoveBy(3, 0.25); }},
+    {"set x", [](Host& h, const KindSample&) { return Succeeded(*h.Object->SetX(150.5), h); }},
+    {"set y", [](Host& h, const KindSample&) { return Succeeded(*h.Object->SetY(120.25), h); }},
+    {"set x and y", [](Host& h, const KindSample&) { return h.Object->SetXY(90.5, 310); }},
+    {"set all",
+     [](Host& h, const KindSample&) {
+         try {
+             return Inner(h).VObjectSetAll(130, 140.5, true, true, true, true);
+         } catch (...) {
+             return false;  // As the facade would have it.
+         }
+     }},
+    {"rotate left", [](Host& h, const KindSample&) { return h.Object->RotateLeft(); }},
+    {"rotate right", [](Host& h, const KindSample&) { return h.Object->RotateRight(); }},
+    {"flip x", [](Host& h, const KindSample&) { return h.Object->FlipX(); }},
+    {"flip y", [](Host& h, const KindSample&) { return h.Object->FlipY(); }},
+    {"scale", [](Host& h, const KindSample&) { return h.Object->Scale(1.5); }},
+    {"scale x", [](Host& h, const KindSample&) { return h.Object->ScaleX(-0.75); }},
+    {"scale y", [](Host& h, const KindSample&) { return h.Object->ScaleY(2); }},
+    {"drag while selected",
+     [](Host& h, const KindSample& k) { return h.Drag(k.GripX, k.GripY, -4, 9.5); }, true},
+}};
+
+/// What a user sees of the object's values: its export, its bounds and its states.
+std::string StateOf(Host& host) {
+    IVisualObject& object = *host.Object;
+    const std::wstring text = ExportOf(object);
+    std::ostringstream state;
+    state.precision(17);
+    state << std::string(text.begin(), text.end());
+    for (const double edge : host.Bounds()) state << ' ' << edge;
+    for (const double edge : host.BoundingRect()) state << ' ' << edge;
+    state << ' ' << object.GetVisible() << object.GetEnabled() << object.GetSelected()
+          << object.GetChecked();
+    return state.str();
+}
+
+std::string Describe(MIRT_image::iDISPLAY_ENTITY& entity) {
+    std::ostringstream text;
+    text << entity.GetBkColor() << ' ' << entity.IsTransparent() << entity.IsVisible() << ' ';
+    if (auto* shape = dynamic_cast<MIRT_image::iSHAPE*>(&entity)) {
+        const bool visible = shape->IsVisible();
+        const Drawing drawing = DrawingOf(shape->SetVisible(true));
+        shape->SetVisible(visible);
+        text << Trace(*shape) << " pen " << drawing.PenColor << ' ' << drawing.PenStyle << " at "
+             << shape->GetX() << ',' << shape->GetY() << ' ' << shape->GetWidth() << 'x'
+             << shape->GetHeight();
+    } else {
+        auto& note = dynamic_cast<MIRT_image::iNOTE&>(entity);
+        const std::wstring caption = note.GetText();
+        text << "note " << std::string(caption.begin(), caption.end()) << " at "
+             << note.GetOffsetX() << ',' << note.GetOffsetY() << ' ' << note.GetWidth() << 'x'
+             << note.GetHeight() << ' ' << note.GetTextColor();
+    }
+    return text.str();
+}
+
+/// The entities of both containers, whatever their order.
+std::multiset<std::string> DisplayOf(Host& host) {
+    std::multiset<std::string> display;
+    for (RecordingContainer* container : {&host.Notes, &host.Shapes}) {
+        for (const auto& entity : container->Entities) display.insert(Describe(*entity));
+    }
+    return display;
+}
+
+/// The display that the object would make afresh, in containers of its own.
+std::multiset<std::string> FreshDisplayOf(Host& host) {
+    Host fresh;
+    REQUIRE(host.Object->Attach(fresh.Notes.Ref(), fresh.Shapes.Ref()));
+    const std::multiset<std::string> display = DisplayOf(fresh);
+    REQUIRE(host.Object->Detach());
+    return display;
+}
+
+/// What the held display shows and a fresh one does not ("-..."), and what it lacks ("+...").
+/// Dotted lines and arrow heads, which an object does without when it cannot make them, may lack.
+std::string Difference(const std::multiset<std::string>& held,
+                       const std::multiset<std::string>& fresh) {
+    std::string text;
+    for (const std::string& entity : held) {
+        if (held.count(entity) > fresh.count(entity)) text += " -" + entity;
+    }
+    for (const std::string& entity : fresh) {
+        const bool optional = entity.find(" polygon ") != std::string::npos ||
+                              entity.find(" pen 16777215 2 ") != std::string::npos;
+        if (!optional && fresh.count(entity) > held.count(entity)) text += " +" + entity;
+    }
+    return text;
+}
+
+enum Source { ShapeExchange, NoteExchange, ThrowingExchange, GdiCreation, Allocation };
+
+struct Outcome {
+    bool Answer;
+    std::string State;
+    bool Fired;
+};
+
+/// Runs `operation` on a fresh, attached object of `kind`, with the `nth` call of `source` failing.
+/// A false answer must leave the object's values as they were. Where the fault does not last, the
+/// containers must show what a fresh attach would.
+Outcome Run(const KindSample& kind, const Operation& operation, Source source, long nth,
+            Fault::Span span) {
+    Host host;
+    host.Show(kind.Create(*host.Object, &host.Ratio));
+    if (operation.Selected) REQUIRE(host.Object->SetSelected(true, false)->GetSelected());
+    host.Shapes.RefusesByThrowing = source == ThrowingExchange;
+    Fault& fault = *std::array{&host.Shapes.Refusal, &host.Notes.Refusal, &host.Shapes.Refusal,
+                               &GdiFault, &AllocationFault}[source];
+    const std::string before = StateOf(host);
+    fault.Arm(nth, span);
+    const bool answer = operation.Run(host, kind);
+    fault.Disarm();
+    const std::string after = StateOf(host);
+    if (!answer) CHECK(after == before);
+    if (span == Fault::Once) CHECK(Difference(DisplayOf(host), FreshDisplayOf(host)) == "");
+    return {answer, after, fault.HasFired()};
+}
+
+}  // namespace
+
+TEST_CASE("an operation that fails part-way leaves the object as it was") {
+    long runs = 0;
+    for (const KindSample& kind : KindSamples) {
+        for (const Operation& operation : Operations) {
+            const Outcome clean = Run(kind, operation, Allocation, 0, Fault::Once);
+            REQUIRE(clean.Answer);
+            for (const Source source :
+                 {ShapeExchange, NoteExchange, ThrowingExchange, GdiCreation, Allocation}) {
+                for (long nth = 1;; ++nth) {
+                    INFO(std::string(kind.Name), ", ", std::string(operation.Name), ", fault ",
+                         source, " at call ", nth);
+                    const Outcome once = Run(kind, operation, source, nth, Fault::Once);
+                    if (once.Answer) CHECK(once.State == clean.State);
+                    const Outcome lasting = Run(kind, operation, source, nth, Fault::FromThereOn);
+                    if (lasting.Answer) CHECK(lasting.State == clean.State);
+                    runs += 2;
+                    if (!once.Fired) break;
+                }
+            }
+        }
+    }
+    MESSAGE(runs, " runs");
+}
