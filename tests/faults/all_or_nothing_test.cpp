@@ -156,8 +156,17 @@ Outcome Run(const KindSample& kind, const Operation& operation, Source source, l
 }  // namespace
 
 TEST_CASE("an operation that fails part-way leaves the object as it was") {
+    // While a polygon is being drawn, every drag moves its last vertex.
+    const KindSample drawing{"polygon being drawn", 23,
+                             [](IVisualObject& o, iCLIENT_RATIO* r) {
+                                 return o.CreatePolygon(r, 100, 8, 8, 2, 200, 200) &&
+                                        o.AddVertex(250, 200);
+                             },
+                             180, 200};
+    std::vector<KindSample> kinds(KindSamples.begin(), KindSamples.end());
+    kinds.push_back(drawing);
     long runs = 0;
-    for (const KindSample& kind : KindSamples) {
+    for (const KindSample& kind : kinds) {
         for (const Operation& operation : Operations) {
             const Outcome clean = Run(kind, operation, Allocation, 0, Fault::Once);
             REQUIRE(clean.Answer);
