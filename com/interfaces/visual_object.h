@@ -22,8 +22,9 @@ inline constexpr IID IID_IVisualObject{
 ///
 /// Coordinates are image pixels, with y growing downwards. Once the object is created, a position,
 /// offset or factor that is not finite changes nothing. Setters answer this interface, without
-/// AddRef, and report a failure through GetLastErrorText. Hosts are compiled against the order of
-/// these methods.
+/// AddRef, and report a failure through GetLastErrorText. SetX, SetY, SetXY, Drag, MoveBy, the
+/// turns, the mirrors and the scalings do all that they do or, when they fail, change nothing.
+/// Hosts are compiled against the order of these methods.
 class IVisualObject : public IUnknown {
 public:
     /// 7 text box, 8 density, 14 distance, 15 ellipse, 16 rectangle, 17 angle, 18 angle between

@@ -103,7 +103,7 @@ std::multiset<std::string> DisplayOf(Host& host) {
 std::multiset<std::string> FreshDisplayOf(Host& host) {
     Host fresh;
     REQUIRE(host.Object->Attach(fresh.Notes.Ref(), fresh.Shapes.Ref()));
-    const std::multiset<std::string> display = DisplayOf(fresh);
+    std::multiset<std::string> display = DisplayOf(fresh);
     REQUIRE(host.Object->Detach());
     return display;
 }

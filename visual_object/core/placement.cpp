@@ -5,6 +5,7 @@ namespace {
 
 /// A host that has cleared its pointer has no container to agree to anything.
 bool Ask(ContainerRef container, iDISPLAY_ENTITY* newEntity, iDISPLAY_ENTITY* oldEntity) {
+    CountEntityChange();
     return *container && (*container)->Exchange(newEntity, oldEntity);
 }
 
@@ -51,6 +52,7 @@ bool PlacedEntity::Release() {
 }
 
 void PlacedEntity::SetVisible(bool visible) const {
+    CountEntityChange();
     if (Entity) Entity->SetVisible(visible);
 }
 

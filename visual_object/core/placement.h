@@ -60,7 +60,10 @@ private:
 template <class Interface>
 class Placed : public PlacedEntity {
 public:
-    Interface& operator*() const { return static_cast<Interface&>(*Entity); }
+    Interface& operator*() const {
+        CountEntityChange();
+        return static_cast<Interface&>(*Entity);
+    }
     Interface* operator->() const { return &**this; }
 };
 

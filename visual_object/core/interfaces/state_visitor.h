@@ -1,10 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 namespace MIRT_image_impl {
+
+/// Counts the calls that may change an entity in a host's container, for all objects together.
+/// An operation that failed with no such call in between has left the display as it was.
+inline std::atomic<unsigned> EntityChanges{0};
+
+inline void CountEntityChange() noexcept { EntityChanges.fetch_add(1, std::memory_order_relaxed); }
+inline unsigned CountOfEntityChanges() noexcept {
+    return EntityChanges.load(std::memory_order_relaxed);
+}
 
 /// Goes over the values of an object that its operations may change: positions, sizes, states and
 /// the caption's text. Each part visits its own values, always in the same order, so that one pass
@@ -26,6 +36,10 @@ class Snapshot {
 public:
     /// Keeps what `visit` shows a StateVisitor. Throws only when memory runs out.
     explicit Snapshot(auto visit) {
+        Counter counter;
+        visit(counter);
+        Numbers.reserve(counter.Numbers);
+        Texts.reserve(counter.Texts);
         Recorder recorder{*this};
         visit(recorder);
     }
@@ -41,6 +55,15 @@ public:
     }
 
 private:
+    struct Counter final : StateVisitor {
+        void Visit(double&) override { ++Numbers; }
+        void Visit(bool&) override { ++Numbers; }
+        void Visit(int&) override { ++Numbers; }
+        void Visit(std::wstring&) override { ++Texts; }
+        std::size_t Numbers = 0;
+        std::size_t Texts = 0;
+    };
+
     struct Recorder final : StateVisitor {
         explicit Recorder(Snapshot& kept) : Kept(kept) {}
         void Visit(double& value) override { Kept.Numbers.push_back(value); }

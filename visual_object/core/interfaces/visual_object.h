@@ -43,8 +43,10 @@ enum eVISUAL_OBJECT {
 namespace MIRT_image_impl {
 
 /// What the position setters throw when the display cannot follow.
-inline constexpr char SetXError[] = "VisualObjectImplSimpleObjectBasis::I_VObjectSetX(...) error";
-inline constexpr char SetYError[] = "VisualObjectImplSimpleObjectBasis::I_VObjectSetY(...) error";
+inline constexpr const char* SetXError =
+    "VisualObjectImplSimpleObjectBasis::I_VObjectSetX(...) error";
+inline constexpr const char* SetYError =
+    "VisualObjectImplSimpleObjectBasis::I_VObjectSetY(...) error";
 
 /// A setter stores its value first and brings the display into line afterwards. When the display
 /// cannot follow, the setters of one value throw and the rest answer false; the public wrappers of
@@ -224,33 +226,37 @@ private:
     /// before, and the display follows them.
     bool F_AllOrNothing(auto operation) {
         MIRT_image_impl::Snapshot before([this](auto& visitor) { I_VObjectVisitState(visitor); });
+        const unsigned changes = MIRT_image_impl::CountOfEntityChanges();
         bool done = false;
         try {
             done = operation();
         } catch (...) {
-            F_PutBack(before);
+            F_PutBack(before, changes);
             throw;
         }
-        if (!done) F_PutBack(before);
+        if (!done) F_PutBack(before, changes);
         return F_CatchUp(done);
     }
 
-    void F_PutBack(MIRT_image_impl::Snapshot& before) noexcept {
+    /// The display is made afresh only when an entity may have changed since `changes`.
+    void F_PutBack(MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
         before.Restore([this](auto& visitor) { I_VObjectVisitState(visitor); });
-        DisplayBehind = true;
-        F_CatchUp(true);
+        if (MIRT_image_impl::CountOfEntityChanges() != changes) F_Redisplay();
     }
 
     /// A display that could not follow a put back is brought into line after the next change that
     /// goes through. Answers `changed`.
     bool F_CatchUp(bool changed) noexcept {
-        if (!changed || !DisplayBehind) return changed;
+        if (changed && DisplayBehind) F_Redisplay();
+        return changed;
+    }
+
+    void F_Redisplay() noexcept {
         try {
             DisplayBehind = !I_VObjectRefreshDisplay();
         } catch (...) {
-            // Still behind; the next change tries again.
+            DisplayBehind = true;  // The next change tries again.
         }
-        return changed;
     }
 
     bool DisplayBehind = false;
