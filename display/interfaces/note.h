@@ -41,3 +41,10 @@ public:
 };
 
 }  // namespace MIRT_image
+
+#if !defined(_MSC_VER)
+template <>
+struct std::default_delete<MIRT_image::iNOTE> : MIRT_image::EntityDelete<MIRT_image::iNOTE> {
+    using EntityDelete::EntityDelete;
+};
+#endif
