@@ -23,15 +23,17 @@ namespace MIRT_image {
 /// Hosts are compiled against the order of these operations. The `context` of the drawing
 /// operations is the caller's own and is never read.
 ///
-/// A host destroys an entity that it got back with `delete`, and the memory goes back to the DLL.
-/// The table of operations is that of the Windows C++ ABI under every compiler: after GetErrorText
-/// one slot, which destroys the entity and frees it when bit 0 of its argument is set, then the
-/// operations of iSHAPE or iNOTE. A host built with GCC or Clang for MinGW needs C++20 for that.
+/// The table of operations is the Windows C++ ABI's under every compiler: after GetErrorText one
+/// slot, that of the virtual destructor there, then the operations of iSHAPE or iNOTE. So a host
+/// built with MSVC or Clang for Windows, and one built for MinGW with C++20, both destroy an entity
+/// that they got back with `delete`, and the memory goes back to the DLL.
 ///
-/// Hosts of either ABI can use these interfaces, with some care in a host of the Windows ABI:
-/// - No exception may leave one of its callbacks (Exchange, GetRatio): the DLL cannot catch it.
-/// - dynamic_cast and typeid of an entity fail, since the two ABIs keep type information apart.
-///   Which container an entity came from tells whether it is an iSHAPE or an iNOTE.
+/// A host of the Windows ABI tells a shape from a note by the container that it came from:
+/// dynamic_cast and typeid fail on an entity there, since each ABI keeps its own type information.
+///
+/// The two ABIs agree on one slot for each operation in the order of declaration, but not on
+/// overloads, which MSVC puts side by side, nor on how a class comes back by value. So no two
+/// operations of these interfaces share a name, and none returns a class.
 class iDISPLAY_ENTITY {
 public:
     /// Draws within `clip` and leaves `dc` without a clip region. False for a null `clip`.
