@@ -9,6 +9,13 @@ namespace MIRT_image {
 template <class I>
 class DrwDisplayEntity : public I {
 public:
+    /// Whoever deletes an entity, through the interface or inside the library, ends up here.
+    virtual ~DrwDisplayEntity() = default;
+
+    /// Hides the interface's destroying delete, which would come back through the slot that
+    /// deletes and recurse.
+    static void operator delete(void* memory) { ::operator delete(memory); }
+
     bool Draw(HDC dc, void* context) override { return this->DrawClipped(dc, &Frame, context); }
 
     COLORREF GetBkColor() const override { return BkColor; }
@@ -44,6 +51,18 @@ protected:
     COLORREF BkColor = Black;
     bool Transparent = false;
     bool Visible = true;
+
+private:
+    /// An entity is never one of an array, so the bits of `flags` other than 0 mean nothing.
+    void* DeletingDestructor(unsigned flags) override {
+        void* const address = this;
+        if (flags & 1U) {
+            delete this;
+        } else {
+            this->~DrwDisplayEntity();
+        }
+        return address;
+    }
 };
 
 }  // namespace MIRT_image

@@ -20,9 +20,10 @@ install_packages() {
 # configure PRESET: installs what the preset needs to build and to run, and configures it.
 configure() {
   local packages=(cmake ninja-build doctest-dev) wine=(wine wine64 fonts-wine fonts-liberation)
+  local windows_abi=(clang lld libwine-dev)  # for the host built with the Windows C++ ABI
   case $1 in
-    win32) packages+=(g++-mingw-w64-i686-win32 qemu-user "${wine[@]}") ;;
-    win64) packages+=(g++-mingw-w64-x86-64-win32 "${wine[@]}") ;;
+    win32) packages+=(g++-mingw-w64-i686-win32 qemu-user "${wine[@]}" "${windows_abi[@]}") ;;
+    win64) packages+=(g++-mingw-w64-x86-64-win32 "${wine[@]}" "${windows_abi[@]}") ;;
     sanitize) packages+=(clang libclang-rt-dev llvm) ;;
     *) echo "Unknown preset '$1': use win32, win64 or sanitize." >&2; exit 2 ;;
   esac

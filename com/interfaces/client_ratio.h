@@ -16,6 +16,8 @@ public:
     ///
     /// The format is printf's for one double: literal text, "%%" and at most one conversion out of
     /// "fFeEgGaA". On false, or with any other format, the caption stays as it was.
+    ///
+    /// A host built with the Windows C++ ABI must let no exception out: the DLL cannot catch it.
     virtual bool __cdecl GetRatio(double* rx, double* ry, int* length, wchar_t* buffer) = 0;
 
 protected:

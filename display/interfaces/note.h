@@ -26,6 +26,8 @@ public:
 
     /// Never null; valid until the text changes.
     virtual const wchar_t* GetText() const = 0;
+    /// Copies the text. It throws std::bad_alloc when memory runs out, which only a MinGW host can
+    /// catch.
     virtual iNOTE& SetText(const wchar_t* text) = 0;
     virtual COLORREF GetTextColor() const = 0;
     virtual iNOTE& SetTextColor(COLORREF color) = 0;
@@ -41,3 +43,10 @@ public:
 };
 
 }  // namespace MIRT_image
+
+#if !defined(_MSC_VER)
+template <>
+struct std::default_delete<MIRT_image::iNOTE> : MIRT_image::EntityDelete<MIRT_image::iNOTE> {
+    using EntityDelete::EntityDelete;
+};
+#endif

@@ -53,3 +53,10 @@ public:
 };
 
 }  // namespace MIRT_image
+
+#if !defined(_MSC_VER)
+template <>
+struct std::default_delete<MIRT_image::iSHAPE> : MIRT_image::EntityDelete<MIRT_image::iSHAPE> {
+    using EntityDelete::EntityDelete;
+};
+#endif

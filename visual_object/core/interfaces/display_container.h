@@ -44,6 +44,8 @@ public:
     /// `oldEntity`, which the host may destroy at once. False means that nothing has changed; the
     /// library then destroys `newEntity` itself. The call can come from inside any method of
     /// IVisualObject, Release included.
+    ///
+    /// A host built with the Windows C++ ABI must let no exception out: the DLL cannot catch it.
     virtual bool Exchange(iDISPLAY_ENTITY* newEntity, iDISPLAY_ENTITY* oldEntity) = 0;
 
 protected:
