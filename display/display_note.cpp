@@ -1,5 +1,6 @@
 #include "display/display_note.h"
 
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -47,7 +48,7 @@ DrwImageNote::DrwImageNote(HFONT font, const wchar_t* text, int x, int y) : Anch
     if (!text || TakeFont(font) == FontCopy::Failed) {
         throw std::runtime_error("Note initialization error");
     }
-    SetText(text);
+    StoreText(text);
     if (!Measured) throw std::runtime_error("Note initialization error");
     Normalize();
 }
@@ -69,6 +70,14 @@ bool DrwImageNote::SetFont(HFONT font) {
 }
 
 iNOTE& DrwImageNote::SetText(const wchar_t* text) {
+    try {
+        return StoreText(text);
+    } catch (const std::bad_alloc&) {
+        return *this;  // No exception may reach a host that cannot catch it.
+    }
+}
+
+iNOTE& DrwImageNote::StoreText(const wchar_t* text) {
     if (!text || !Font) return ClearText();
     Text = text;
     return Measure();

@@ -56,6 +56,9 @@ private:
     enum class FontCopy { Taken, Unreadable, Failed };
 
     FontCopy TakeFont(HFONT font);
+
+    /// SetText, but throws when memory runs out.
+    iNOTE& StoreText(const wchar_t* text);
     iNOTE& Measure();
     iNOTE& PlaceAt(POINT offset);
     POINT Aligned(Alignment horizontal, Alignment vertical) const;

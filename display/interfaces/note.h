@@ -26,8 +26,7 @@ public:
 
     /// Never null; valid until the text changes.
     virtual const wchar_t* GetText() const = 0;
-    /// Copies the text. It throws std::bad_alloc when memory runs out, which only a MinGW host can
-    /// catch.
+    /// Copies the text. When memory runs out, the note keeps the text that it had.
     virtual iNOTE& SetText(const wchar_t* text) = 0;
     virtual COLORREF GetTextColor() const = 0;
     virtual iNOTE& SetTextColor(COLORREF color) = 0;

@@ -54,3 +54,22 @@ TEST_CASE("a new note measures its text once") {
     CHECK(DrwNoteFactory::CreateNote(MakeTestFont().get(), L"a", 0, 0));
     CHECK(headless::Measurements - before == 1);
 }
+
+TEST_CASE("a note that cannot copy or measure a text says so, and throws nothing") {
+    const UniqueFont font = MakeTestFont();
+    const NotePtr note = DrwNoteFactory::CreateNote(font.get(), L"a", 0, 0);
+    const unsigned height = note->GetHeight();
+    const std::wstring longer(40, L'x');  // Too long to be kept without memory of its own.
+
+    AllocationFault.Arm(1);
+    CHECK(note->SetText(longer.c_str()).GetText() == std::wstring(L"a"));
+    CHECK(note->GetHeight() == height);
+
+    GdiFault.Arm(1);
+    CHECK(note->SetText(L"b").GetHeight() == 0);
+    CHECK(note->SetText(L"b").GetHeight() == height);
+
+    GdiFault.Arm(2);  // The first makes the note's own font.
+    CHECK(!DrwNoteFactory::CreateNote(font.get(), L"a", 0, 0));
+    CHECK(GdiFault.HasFired());
+}

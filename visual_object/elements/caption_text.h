@@ -180,9 +180,11 @@ private:
         return halfSize && (this->F_SetHalfSize(*halfSize) || !Note);
     }
 
-    /// Whether a note that has just taken the text or the font could measure it: a measured
-    /// text has a height.
-    bool F_HasFitted(const iNOTE& note) const { return note.GetHeight() > 0 || Text.empty(); }
+    /// Whether a note that has just been given the text or the font shows it. One that could not
+    /// copy the text shows another, and one that could not measure it has no height.
+    bool F_HasFitted(const iNOTE& note) const {
+        return note.GetText() == Text && (note.GetHeight() > 0 || Text.empty());
+    }
 
     NotePtr F_MakeNote() const {
         NotePtr note = DrwNoteFactory::CreateNote(Font.get(), Text.c_str(), ToPixel(this->X),
