@@ -82,7 +82,7 @@ public:
     virtual bool STDMETHODCALLTYPE SetXY(double x, double y) = 0;
 
     /// Drags what lies under (x, y) by the offset, and measures again. The part of the offset that
-    /// a handle could not follow may come back as zero.
+    /// a handle could not follow may come back as zero; a drag that fails leaves it as it was.
     virtual bool STDMETHODCALLTYPE Drag(double x, double y, double* dx, double* dy) = 0;
 
     /// None of these measures again, so a host can follow its own zoom with Scale.

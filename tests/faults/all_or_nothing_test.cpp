@@ -22,6 +22,13 @@ struct Operation {
 /// Whether a setter succeeded: one that fails leaves a message.
 bool Succeeded(const IVisualObject&, const Host& host) { return host.Error().empty(); }
 
+/// A drag that fails gives the offsets back as they came.
+bool Drag(Host& host, double x, double y, Host::Pair offsets) {
+    const bool dragged = host.Drag(x, y, offsets[0], offsets[1]);
+    if (!dragged) CHECK(host.Offsets == offsets);
+    return dragged;
+}
+
 MIRT_image::iVISUAL_OBJECT& Inner(Host& host) {
     return *static_cast<MIRT_image_com_impl::OvlCOMVisualObject&>(*host.Object).F_GetVisualObject();
 }
@@ -31,7 +38,7 @@ const std::array<Operation, 15> Operations{{
      [](Host& h, const KindSample& k) { return h.Drag(k.GripX, k.GripY, 7.5, 3.25); }},
     {"drag of a handle",
      [](Host& h, const KindSample&) {
-         return h.Drag(h.Object->GetRight(), h.Object->GetBottom(), 12.5, 6);
+         return Drag(h, h.Object->GetRight(), h.Object->GetBottom(), {12.5, 6});
      }},
     {"move", [](Host& h, const KindSample&) { return h.MoveBy(3, 0.25); }},
     {"set x", [](Host& h, const KindSample&) { return Succeeded(*h.Object->SetX(150.5), h); }},
@@ -53,7 +60,10 @@ const std::array<Operation, 15> Operations{{
     {"scale x", [](Host& h, const KindSample&) { return h.Object->ScaleX(-0.75); }},
     {"scale y", [](Host& h, const KindSample&) { return h.Object->ScaleY(2); }},
     {"drag while selected",
-     [](Host& h, const KindSample& k) { return h.Drag(k.GripX, k.GripY, -4, 9.5); }, true},
+     [](Host& h, const KindSample& k) {
+         return Drag(h, k.GripX, k.GripY, {-4, 9.5});
+     },
+     true},
 }};
 
 /// What a user sees of the object's values: its export, its bounds and its states.

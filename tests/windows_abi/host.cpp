@@ -335,6 +335,8 @@ void CheckExport(IVisualObject& object) {
     delete[] text;
 }
 
+/// The samples of the other tests' table of kinds, which this host cannot include without a C++
+/// library, and what it expects of each.
 struct Kind {
     const char* Name;
     int Id;

@@ -59,8 +59,8 @@ inline DragOutcome OutcomeOf(bool succeeded, Point offset, DragOutcome effect) {
     return offset == Point{0, 0} ? DragOutcome::Unchanged : effect;
 }
 
-/// `followed` after a drag that did `outcome`: Failed when it was not.
-inline DragOutcome Unless(bool followed, DragOutcome outcome) {
+/// `outcome` when the rest of the object `followed` the part that was dragged, otherwise Failed.
+inline DragOutcome IfFollowed(bool followed, DragOutcome outcome) {
     return followed ? outcome : DragOutcome::Failed;
 }
 

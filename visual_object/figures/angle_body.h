@@ -78,7 +78,7 @@ private:
         if (Leg::F_HitsEnd1(grip)) return F_DragHub({*dx, *dy});
         const DragOutcome outcome = Leg::F_Drag(grip, dx, dy);
         if (!Dragged(outcome)) return outcome;
-        return Unless(
+        return IfFollowed(
             outcome == DragOutcome::Reshaped
                 ? this->F_ReplaceGuides()
                 : PartList<Vertex, OtherLeg>::MoveBy(*this, {*dx, *dy}) && this->F_RefreshGuides(),

@@ -64,9 +64,9 @@ protected:
     DragOutcome F_DragObject(Point grip, double* dx, double* dy) override {
         const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
         if (!Dragged(outcome)) return outcome;
-        if (outcome != DragOutcome::Moved) return Unless(this->F_RefreshLeaderLine(), outcome);
-        return Unless(CaptionPart::F_MoveBy({*dx, *dy}) && this->F_MoveLeaderLine({*dx, *dy}),
-                      outcome);
+        if (outcome != DragOutcome::Moved) return IfFollowed(this->F_RefreshLeaderLine(), outcome);
+        return IfFollowed(CaptionPart::F_MoveBy({*dx, *dy}) && this->F_MoveLeaderLine({*dx, *dy}),
+                          outcome);
     }
 
     /// Where the ray from the figure's centre to the caption's leaves the figure.

@@ -24,7 +24,7 @@ protected:
         const Point offset{*dx, *dy};
         const DragOutcome outcome = ObjectPart::F_Drag(grip, offset);
         if (!Dragged(outcome)) return outcome;
-        return Unless(CaptionPart::F_MoveBy(offset) && this->F_MoveLeaderLine(offset), outcome);
+        return IfFollowed(CaptionPart::F_MoveBy(offset) && this->F_MoveLeaderLine(offset), outcome);
     }
 
     POINT F_GetLeaderAnchor() const override { return TruncatedPixel(ObjectPart::F_GetPosition()); }

@@ -80,7 +80,7 @@ private:
 
     DragOutcome F_ConnectorsFollow(DragOutcome outcome) {
         if (!Dragged(outcome) || outcome == DragOutcome::Unchanged) return outcome;
-        return Unless(this->F_ReplaceGuides(), outcome);
+        return IfFollowed(this->F_ReplaceGuides(), outcome);
     }
 
     /// Without a pen the body does without connectors.

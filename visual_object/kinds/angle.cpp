@@ -21,7 +21,7 @@ DragOutcome OvlVisualObjectAngleComposite::F_DragObject(Point grip, double* dx, 
     const Point from = ObjectPart::F_GetPosition();
     BodyDrag = ObjectPart::F_Drag(grip, dx, dy);
     if (!Dragged(BodyDrag)) return BodyDrag;
-    return Unless(F_CaptionFollows(from) && F_RefreshLeaderLine(), BodyDrag);
+    return IfFollowed(F_CaptionFollows(from) && F_RefreshLeaderLine(), BodyDrag);
 }
 
 POINT OvlVisualObjectAngleComposite::F_GetLeaderAnchor() const {

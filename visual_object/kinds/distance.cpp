@@ -18,7 +18,7 @@ DragOutcome OvlVisualObjectDistanceComposite::F_DragObject(Point grip, double* d
     const Point from = ObjectPart::F_GetPosition();
     const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
     if (!Dragged(outcome)) return outcome;
-    return Unless(F_CaptionFollows(from) && F_RefreshLeaderLine(), outcome);
+    return IfFollowed(F_CaptionFollows(from) && F_RefreshLeaderLine(), outcome);
 }
 
 POINT OvlVisualObjectDistanceComposite::F_GetLeaderAnchor() const {

@@ -35,7 +35,7 @@ DragOutcome OvlVisualObjectPolygonComposite::F_DragObject(Point grip, double* dx
     const Point from = ObjectPart::F_GetPosition();
     const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
     if (!Dragged(outcome)) return outcome;
-    return Unless(F_CaptionFollows(from) && F_RefreshSegmentShapes(), outcome);
+    return IfFollowed(F_CaptionFollows(from) && F_RefreshSegmentShapes(), outcome);
 }
 
 POINT OvlVisualObjectPolygonComposite::F_GetLeaderAnchor() const {

@@ -149,11 +149,26 @@ public:
 
     // These either do all that they do, or answer false (SetX and SetY throw) and leave every
     // position, size, state and the caption as they were.
+    /// A drag that fails leaves the caller's offsets as they came, too.
     bool VObjectDrag(double x, double y, double* dx, double* dy) {
-        return F_AllOrNothing([&] { return I_VObjectDrag(x, y, dx, dy); });
+        if (!dx || !dy) return false;
+        const double offsetX = *dx;
+        const double offsetY = *dy;
+        const auto giveBack = [&] {
+            *dx = offsetX;
+            *dy = offsetY;
+        };
+        try {
+            if (F_AllOrNothing([&] { return I_VObjectDrag(x, y, dx, dy); })) return true;
+        } catch (...) {
+            giveBack();
+            throw;
+        }
+        giveBack();
+        return false;
     }
     bool VObjectMoveBy(double* dx, double* dy) {
-        return F_AllOrNothing([&] { return I_VObjectMoveBy(dx, dy); });
+        return dx && dy && F_AllOrNothing([&] { return I_VObjectMoveBy(dx, dy); });
     }
     bool VObjectRotateLeft() {
         return F_AllOrNothing([&] { return I_VObjectRotateLeft(); });
