@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/support/host.h"
 
 namespace {
@@ -86,4 +88,22 @@ TEST_CASE("a crossed polygon gives its outer contour and the area inside it") {
     CHECK(crossed.Object->GetOutlinePoints(xs.data(), ys.data(), &count));
     CHECK(xs == std::array<double, 6>{0, 100, 50, 100, 0, 50});
     CHECK(ys == std::array<double, 6>{0, 0, 50, 100, 100, 50});
+}
+
+TEST_CASE("a polygon of many vertices comes back whole from a refused turn") {
+    std::vector<Host::Pair> corners;
+    for (int i = 0; i < 40; ++i) {
+        const double angle = i * 0.157;
+        corners.push_back({300 * std::sin(angle) + 0.3 * i, 300 - 300 * std::cos(angle)});
+    }
+    corners[1][1] = 0;
+    Shape shape(corners);
+    const std::string before = shape.Points();
+    const Host::Edges bounds = shape.Bounds();
+    shape.Shapes.Refusal.Arm(100);
+    CHECK(!shape.Object->RotateLeft());
+    CHECK(shape.Points() == before);
+    CHECK(shape.Bounds() == bounds);
+    CHECK(shape.Object->RotateLeft());
+    CHECK(shape.Points() != before);
 }

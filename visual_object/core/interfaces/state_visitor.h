@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <string>
@@ -32,14 +34,13 @@ protected:
 
 /// The values of an object as they were before an operation, so that one that fails can put them
 /// back to the bit. Putting back is not the inverse of the operation, which would not round alike.
+///
+/// It lives on the stack for the length of one operation. The values of most objects fit in place;
+/// only those of a polygon with many vertices take memory of their own.
 class Snapshot {
 public:
     /// Keeps what `visit` shows a StateVisitor. Throws only when memory runs out.
     explicit Snapshot(auto visit) {
-        Counter counter;
-        visit(counter);
-        Numbers.reserve(counter.Numbers);
-        Texts.reserve(counter.Texts);
         Recorder recorder{*this};
         visit(recorder);
     }
@@ -55,53 +56,67 @@ public:
     }
 
 private:
-    struct Counter final : StateVisitor {
-        void Visit(double&) override { ++Numbers; }
-        void Visit(bool&) override { ++Numbers; }
-        void Visit(int&) override { ++Numbers; }
-        void Visit(std::wstring&) override { ++Texts; }
-        std::size_t Numbers = 0;
-        std::size_t Texts = 0;
-    };
+    static constexpr std::size_t InPlace = 128;
+
+    void Keep(double value) {
+        if (Count < InPlace) {
+            Values[Count] = value;
+        } else {
+            Spilled.push_back(value);
+        }
+        ++Count;
+    }
+
+    /// A value that was not kept stays as it is.
+    void GiveBack(std::size_t index, double& value) const {
+        if (index < std::min(Count, InPlace)) value = Values[index];
+        if (index >= InPlace && index - InPlace < Spilled.size()) value = Spilled[index - InPlace];
+    }
 
     struct Recorder final : StateVisitor {
         explicit Recorder(Snapshot& kept) : Kept(kept) {}
-        void Visit(double& value) override { Kept.Numbers.push_back(value); }
-        void Visit(bool& value) override { Kept.Numbers.push_back(value); }
-        void Visit(int& value) override { Kept.Numbers.push_back(value); }
-        void Visit(std::wstring& text) override { Kept.Texts.push_back(text); }
+        void Visit(double& value) override { Kept.Keep(value); }
+        void Visit(bool& value) override { Kept.Keep(value); }
+        void Visit(int& value) override { Kept.Keep(value); }
+        void Visit(std::wstring& text) override {
+            if (Kept.TextCount++ == 0) {
+                Kept.FirstText = text;
+            } else {
+                Kept.MoreTexts.push_back(text);
+            }
+        }
         Snapshot& Kept;
     };
 
     struct Restorer final : StateVisitor {
         explicit Restorer(Snapshot& kept) : Kept(kept) {}
-        void Visit(double& value) override { Next(value); }
+        void Visit(double& value) override { Kept.GiveBack(Number++, value); }
         void Visit(bool& value) override {
             double kept = value;
-            Next(kept);
+            Kept.GiveBack(Number++, kept);
             value = kept != 0;
         }
         void Visit(int& value) override {
             double kept = value;
-            Next(kept);
+            Kept.GiveBack(Number++, kept);
             value = static_cast<int>(kept);
         }
         void Visit(std::wstring& text) override {
-            if (Text < Kept.Texts.size()) text.swap(Kept.Texts[Text++]);
+            if (Text == 0 && Kept.TextCount > 0) text.swap(Kept.FirstText);
+            if (Text > 0 && Text - 1 < Kept.MoreTexts.size()) text.swap(Kept.MoreTexts[Text - 1]);
+            ++Text;
         }
-
-        /// A value that was not kept stays as it is.
-        void Next(double& value) {
-            if (Number < Kept.Numbers.size()) value = Kept.Numbers[Number++];
-        }
-
         Snapshot& Kept;
         std::size_t Number = 0;
         std::size_t Text = 0;
     };
 
-    std::vector<double> Numbers;
-    std::vector<std::wstring> Texts;
+    std::array<double, InPlace> Values;
+    std::size_t Count = 0;
+    std::vector<double> Spilled;
+    std::wstring FirstText;
+    std::size_t TextCount = 0;
+    std::vector<std::wstring> MoreTexts;
 };
 
 }  // namespace MIRT_image_impl
