@@ -9,8 +9,8 @@
 
 // GCC and Clang take `delete entity` for a delete through a class without a virtual destructor,
 // which it is not: the destroying delete below hands the entity to its own destructor. No form
-// silences the warning for these classes alone, so it is off from here to the end of the file that
-// includes this header.
+// silences the warning for these classes alone, so it is off from here to the end of the
+// translation unit that includes this header, the includer's own classes with it.
 #if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
 #endif

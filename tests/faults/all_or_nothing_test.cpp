@@ -119,16 +119,17 @@ std::multiset<std::string> FreshDisplayOf(Host& host) {
 }
 
 /// What the held display shows and a fresh one does not ("-..."), and what it lacks ("+...").
-/// Dotted lines and arrow heads, which an object does without when it cannot make them, may lack.
+/// After an operation that went through, dotted lines and arrow heads may lack: an object does
+/// without them when it cannot make them.
 std::string Difference(const std::multiset<std::string>& held,
-                       const std::multiset<std::string>& fresh) {
+                       const std::multiset<std::string>& fresh, bool doneWithout) {
     std::string text;
     for (const std::string& entity : held) {
         if (held.count(entity) > fresh.count(entity)) text += " -" + entity;
     }
     for (const std::string& entity : fresh) {
-        const bool optional = entity.find(" polygon ") != std::string::npos ||
-                              entity.find(" pen 16777215 2 ") != std::string::npos;
+        const bool optional = doneWithout && (entity.find(" polygon ") != std::string::npos ||
+                                              entity.find(" pen 16777215 2 ") != std::string::npos);
         if (!optional && fresh.count(entity) > held.count(entity)) text += " +" + entity;
     }
     return text;
@@ -159,7 +160,9 @@ Outcome Run(const KindSample& kind, const Operation& operation, Source source, l
     fault.Disarm();
     const std::string after = StateOf(host);
     if (!answer) CHECK(after == before);
-    if (span == Fault::Once) CHECK(Difference(DisplayOf(host), FreshDisplayOf(host)) == "");
+    if (span == Fault::Once) {
+        CHECK(Difference(DisplayOf(host), FreshDisplayOf(host), answer) == "");
+    }
     return {answer, after, fault.HasFired()};
 }
 
@@ -196,4 +199,30 @@ TEST_CASE("an operation that fails part-way leaves the object as it was") {
         }
     }
     MESSAGE(runs, " runs");
+}
+
+TEST_CASE(
+    "a display that a container would not put back follows the next change that goes through") {
+    for (const KindSample& kind : KindSamples) {
+        for (long nth = 1; nth <= 12; ++nth) {
+            INFO(std::string(kind.Name), ", refused from call ", nth);
+            Host host;
+            host.Show(kind.Create(*host.Object, &host.Ratio));
+            host.Shapes.Refusal.Arm(nth, Fault::FromThereOn);
+            host.Object->RotateLeft();
+            host.Shapes.Refusal.Disarm();
+            REQUIRE(host.MoveBy(1, 0));
+            CHECK(Difference(DisplayOf(host), FreshDisplayOf(host), false) == "");
+
+            // Once detached, it has nothing left to catch up on: attaching adds and exchanges none.
+            REQUIRE(host.Attach());
+            host.Shapes.Refusal.Arm(nth, Fault::FromThereOn);
+            host.Object->RotateRight();
+            host.Shapes.Refusal.Disarm();
+            REQUIRE(host.Object->Detach());
+            host.Shapes.TakeLog();
+            REQUIRE(host.Attach());
+            CHECK(host.Shapes.TakeLog().find('~') == std::string::npos);
+        }
+    }
 }

@@ -177,7 +177,8 @@ public:
     }
 
     bool I_VObjectRefreshDisplay() override {
-        bool all = F_RefreshSegmentShapes();
+        bool all = !Points.Shapes || (F_PlaceSides(&Side::ReplaceShapes, Points.Shapes, true) &&
+                                      F_OnLineReplaced(Points.Shapes));
         Points.F_ForEach([&](Vertex& vertex) {
             all &= vertex.I_VObjectRefreshDisplay();
             return true;
@@ -247,14 +248,16 @@ private:
         return std::ranges::all_of(Sides, [&](const Side& side) { return side.SetPen(pen.get()); });
     }
 
-    bool F_PlaceSides(auto place, ContainerRef shapes) {
+    /// Stops at the first side that is refused, unless told to go on with the others.
+    bool F_PlaceSides(auto place, ContainerRef shapes, bool goOn = false) {
         const UniquePen pen = Points.F_CreateSegmentPen();
         if (!pen) return false;
         const SideStyle style{pen.get(), Points.PenColor, Points.State.Visible};
-        for (std::size_t index = 0; index < Points.F_GetCount(); ++index) {
-            if (!(Sides[index].*place)(shapes, Points.F_GetSide(index), style)) return false;
+        bool all = true;
+        for (std::size_t index = 0; index < Points.F_GetCount() && (all || goOn); ++index) {
+            all &= (Sides[index].*place)(shapes, Points.F_GetSide(index), style);
         }
-        return true;
+        return all;
     }
 
     bool F_AddSegmentShapes(ContainerRef shapes) {

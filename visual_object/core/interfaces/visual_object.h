@@ -204,14 +204,20 @@ public:
     bool VObjectAttach(ContainerRef notes, ContainerRef shapes) {
         return F_CatchUp(I_VObjectAttachNote(notes) && I_VObjectAttachShapes(shapes));
     }
-    bool VObjectDetach() { return I_VObjectDetachNote() && I_VObjectDetachShapes(); }
+    /// An object that shows nothing has no display to bring into line.
+    bool VObjectDetach() {
+        if (!I_VObjectDetachNote() || !I_VObjectDetachShapes()) return false;
+        DisplayBehind = false;
+        return true;
+    }
 
     /// Visits every value that the operations above may change.
     virtual void I_VObjectVisitState(MIRT_image_impl::StateVisitor& visitor) = 0;
 
     /// Puts a fresh entity, made from the object's values, in the place of each one that the
     /// object keeps in a container, and adds those that are missing: the display that an attach
-    /// would make. Goes on after a refusal, and answers whether all went through.
+    /// would make. Goes on with the other parts after a refusal, and answers whether all went
+    /// through.
     virtual bool I_VObjectRefreshDisplay() = 0;
 
     // What only some kinds do. The owner calls these directly.
