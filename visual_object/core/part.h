@@ -59,9 +59,11 @@ inline DragOutcome OutcomeOf(bool succeeded, Point offset, DragOutcome effect) {
     return offset == Point{0, 0} ? DragOutcome::Unchanged : effect;
 }
 
-/// `outcome` when the rest of the object `followed` the part that was dragged, otherwise Failed.
-inline DragOutcome IfFollowed(bool followed, DragOutcome outcome) {
-    return followed ? outcome : DragOutcome::Failed;
+/// Once a part has been dragged, has the rest of the object `follow` it. Failed when that cannot;
+/// a drag that missed or failed is passed on as it is, with nothing following.
+inline DragOutcome Following(DragOutcome outcome, auto follow) {
+    if (!Dragged(outcome)) return outcome;
+    return follow() ? outcome : DragOutcome::Failed;
 }
 
 /// Turns the refusal of a single-value setter into its exception.

@@ -77,12 +77,10 @@ private:
         // vertex's.
         if (Leg::F_HitsEnd1(grip)) return F_DragHub({*dx, *dy});
         const DragOutcome outcome = Leg::F_Drag(grip, dx, dy);
-        if (!Dragged(outcome)) return outcome;
-        return IfFollowed(
-            outcome == DragOutcome::Reshaped
-                ? this->F_ReplaceGuides()
-                : PartList<Vertex, OtherLeg>::MoveBy(*this, {*dx, *dy}) && this->F_RefreshGuides(),
-            outcome);
+        return Following(outcome, [&] {
+            if (outcome == DragOutcome::Reshaped) return this->F_ReplaceGuides();
+            return PartList<Vertex, OtherLeg>::MoveBy(*this, {*dx, *dy}) && this->F_RefreshGuides();
+        });
     }
 
     /// In a mirror image the arc would run the other way round and span the rest of the circle.

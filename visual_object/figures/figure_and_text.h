@@ -63,10 +63,10 @@ protected:
 
     DragOutcome F_DragObject(Point grip, double* dx, double* dy) override {
         const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
-        if (!Dragged(outcome)) return outcome;
-        if (outcome != DragOutcome::Moved) return IfFollowed(this->F_RefreshLeaderLine(), outcome);
-        return IfFollowed(CaptionPart::F_MoveBy({*dx, *dy}) && this->F_MoveLeaderLine({*dx, *dy}),
-                          outcome);
+        return Following(outcome, [&] {
+            if (outcome != DragOutcome::Moved) return this->F_RefreshLeaderLine();
+            return CaptionPart::F_MoveBy({*dx, *dy}) && this->F_MoveLeaderLine({*dx, *dy});
+        });
     }
 
     /// Where the ray from the figure's centre to the caption's leaves the figure.

@@ -22,9 +22,9 @@ protected:
 
     DragOutcome F_DragObject(Point grip, double* dx, double* dy) override {
         const Point offset{*dx, *dy};
-        const DragOutcome outcome = ObjectPart::F_Drag(grip, offset);
-        if (!Dragged(outcome)) return outcome;
-        return IfFollowed(CaptionPart::F_MoveBy(offset) && this->F_MoveLeaderLine(offset), outcome);
+        return Following(ObjectPart::F_Drag(grip, offset), [&] {
+            return CaptionPart::F_MoveBy(offset) && this->F_MoveLeaderLine(offset);
+        });
     }
 
     POINT F_GetLeaderAnchor() const override { return TruncatedPixel(ObjectPart::F_GetPosition()); }

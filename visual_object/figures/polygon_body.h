@@ -177,8 +177,7 @@ public:
     }
 
     bool I_VObjectRefreshDisplay() override {
-        bool all = !Points.Shapes || (F_PlaceSides(&Side::ReplaceShapes, Points.Shapes, true) &&
-                                      F_OnLineReplaced(Points.Shapes));
+        bool all = F_RefreshSegmentShapes(/*goOn=*/true);
         Points.F_ForEach([&](Vertex& vertex) {
             all &= vertex.I_VObjectRefreshDisplay();
             return true;
@@ -220,8 +219,9 @@ public:
 protected:
     const DrwVisualObjectImplCurvePoints& F_GetPoints() const { return Points; }
 
-    bool F_RefreshSegmentShapes() {
-        return !Points.Shapes || (F_PlaceSides(&Side::ReplaceShapes, Points.Shapes) &&
+    /// Stops at the first side that is refused, unless told to `goOn` with the others.
+    bool F_RefreshSegmentShapes(bool goOn = false) {
+        return !Points.Shapes || (F_PlaceSides(&Side::ReplaceShapes, Points.Shapes, goOn) &&
                                   F_OnLineReplaced(Points.Shapes));
     }
 
@@ -248,7 +248,6 @@ private:
         return std::ranges::all_of(Sides, [&](const Side& side) { return side.SetPen(pen.get()); });
     }
 
-    /// Stops at the first side that is refused, unless told to go on with the others.
     bool F_PlaceSides(auto place, ContainerRef shapes, bool goOn = false) {
         const UniquePen pen = Points.F_CreateSegmentPen();
         if (!pen) return false;

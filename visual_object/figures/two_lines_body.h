@@ -79,8 +79,8 @@ private:
     }
 
     DragOutcome F_ConnectorsFollow(DragOutcome outcome) {
-        if (!Dragged(outcome) || outcome == DragOutcome::Unchanged) return outcome;
-        return IfFollowed(this->F_ReplaceGuides(), outcome);
+        if (outcome == DragOutcome::Unchanged) return outcome;
+        return Following(outcome, [this] { return this->F_ReplaceGuides(); });
     }
 
     /// Without a pen the body does without connectors.

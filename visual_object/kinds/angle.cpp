@@ -20,8 +20,7 @@ OvlVisualObjectAngleComposite::OvlVisualObjectAngleComposite(const LineSetup& se
 DragOutcome OvlVisualObjectAngleComposite::F_DragObject(Point grip, double* dx, double* dy) {
     const Point from = ObjectPart::F_GetPosition();
     BodyDrag = ObjectPart::F_Drag(grip, dx, dy);
-    if (!Dragged(BodyDrag)) return BodyDrag;
-    return IfFollowed(F_CaptionFollows(from) && F_RefreshLeaderLine(), BodyDrag);
+    return Following(BodyDrag, [&] { return F_CaptionFollows(from) && F_RefreshLeaderLine(); });
 }
 
 POINT OvlVisualObjectAngleComposite::F_GetLeaderAnchor() const {

@@ -16,9 +16,8 @@ OvlVisualObjectDistanceComposite::OvlVisualObjectDistanceComposite(const LineSet
 
 DragOutcome OvlVisualObjectDistanceComposite::F_DragObject(Point grip, double* dx, double* dy) {
     const Point from = ObjectPart::F_GetPosition();
-    const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
-    if (!Dragged(outcome)) return outcome;
-    return IfFollowed(F_CaptionFollows(from) && F_RefreshLeaderLine(), outcome);
+    return Following(ObjectPart::F_Drag(grip, dx, dy),
+                     [&] { return F_CaptionFollows(from) && F_RefreshLeaderLine(); });
 }
 
 POINT OvlVisualObjectDistanceComposite::F_GetLeaderAnchor() const {

@@ -33,9 +33,8 @@ OvlVisualObjectPolygonComposite::OvlVisualObjectPolygonComposite(const LineSetup
 
 DragOutcome OvlVisualObjectPolygonComposite::F_DragObject(Point grip, double* dx, double* dy) {
     const Point from = ObjectPart::F_GetPosition();
-    const DragOutcome outcome = ObjectPart::F_Drag(grip, dx, dy);
-    if (!Dragged(outcome)) return outcome;
-    return IfFollowed(F_CaptionFollows(from) && F_RefreshSegmentShapes(), outcome);
+    return Following(ObjectPart::F_Drag(grip, dx, dy),
+                     [&] { return F_CaptionFollows(from) && F_RefreshSegmentShapes(); });
 }
 
 POINT OvlVisualObjectPolygonComposite::F_GetLeaderAnchor() const {
