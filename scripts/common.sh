@@ -20,7 +20,8 @@ install_packages() {
 # configure PRESET: installs what the preset needs to build and to run, and configures it.
 configure() {
   local packages=(cmake ninja-build doctest-dev) wine=(wine wine64 fonts-wine fonts-liberation)
-  local windows_abi=(clang lld libwine-dev)  # for the host built with the Windows C++ ABI
+  # For the host built with the Windows C++ ABI, and clang for the MinGW host too.
+  local windows_abi=(clang lld libwine-dev)
   case $1 in
     win32) packages+=(g++-mingw-w64-i686-win32 qemu-user "${wine[@]}" "${windows_abi[@]}") ;;
     win64) packages+=(g++-mingw-w64-x86-64-win32 "${wine[@]}" "${windows_abi[@]}") ;;

@@ -3,15 +3,21 @@
 #include <windows.h>
 
 #if !defined(_MSC_VER)
-#include <memory>
 #include <new>
-#include <type_traits>
 
-// GCC and Clang take `delete entity` for a delete through a class without a virtual destructor,
-// which it is not: the destroying delete below hands the entity to its own destructor. No form
-// silences the warning for these classes alone, so it is off from here to the end of the
-// translation unit that includes this header, the includer's own classes with it.
-#if defined(__GNUC__)
+// Compilers take `delete entity` for a delete through a class without a virtual destructor, which
+// it is not: the destroying delete below hands the entity to its own destructor.
+//
+// Clang does not warn about deleting a class that a system header declares, wherever the delete
+// is. So under Clang this header and those of the entities are system headers: an includer's own
+// classes are still warned about, but Clang reports no warning inside these headers, and clang-tidy
+// does not check them.
+//
+// GCC warns at the delete itself, whoever declared the class, so there the warning is off from here
+// to the end of each translation unit that includes this header, the includer's own classes too.
+#if defined(__clang__)
+#pragma clang system_header
+#elif defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
 #endif
 #endif
@@ -75,26 +81,4 @@ private:
 #endif
 };
 
-#if !defined(_MSC_VER)
-/// What std::unique_ptr deletes an entity with: the same `delete`, but written here, below the
-/// pragma. Clang would warn about the one in its library header, which lies above it.
-template <class Entity>
-struct EntityDelete {
-    EntityDelete() = default;
-
-    template <class Other, std::enable_if_t<std::is_convertible_v<Other*, Entity*>, int> = 0>
-    EntityDelete(const std::default_delete<Other>& /*other*/) noexcept {}
-
-    void operator()(Entity* entity) const { delete entity; }
-};
-#endif
-
 }  // namespace MIRT_image
-
-#if !defined(_MSC_VER)
-template <>
-struct std::default_delete<MIRT_image::iDISPLAY_ENTITY>
-    : MIRT_image::EntityDelete<MIRT_image::iDISPLAY_ENTITY> {
-    using EntityDelete::EntityDelete;
-};
-#endif

@@ -2,6 +2,11 @@
 
 #include "display/interfaces/display_entity.h"
 
+// Under Clang a system header, like display_entity.h and for the same reason.
+#if defined(__clang__) && !defined(_MSC_VER)
+#pragma clang system_header
+#endif
+
 namespace MIRT_image {
 
 /// A display entity that shows a text, centred on the point that its two offsets name.
@@ -42,10 +47,3 @@ public:
 };
 
 }  // namespace MIRT_image
-
-#if !defined(_MSC_VER)
-template <>
-struct std::default_delete<MIRT_image::iNOTE> : MIRT_image::EntityDelete<MIRT_image::iNOTE> {
-    using EntityDelete::EntityDelete;
-};
-#endif

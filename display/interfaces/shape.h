@@ -4,6 +4,11 @@
 
 #include "display/interfaces/display_entity.h"
 
+// Under Clang a system header, like display_entity.h and for the same reason.
+#if defined(__clang__) && !defined(_MSC_VER)
+#pragma clang system_header
+#endif
+
 namespace MIRT_image {
 
 enum eSHAPE : std::uint8_t {
@@ -53,10 +58,3 @@ public:
 };
 
 }  // namespace MIRT_image
-
-#if !defined(_MSC_VER)
-template <>
-struct std::default_delete<MIRT_image::iSHAPE> : MIRT_image::EntityDelete<MIRT_image::iSHAPE> {
-    using EntityDelete::EntityDelete;
-};
-#endif
