@@ -83,6 +83,15 @@ TEST_CASE_FIXTURE(Angle,
     CHECK(Points() == "100,10 100,100 150,10 100,158");
 }
 
+TEST_CASE_FIXTURE(Angle, "a drag that fails leaves the leg that is taken where both are hit") {
+    CHECK(Drag(190, 100, -90, -45));  // Leg 2's end onto the middle of leg 1.
+    Ratio.Behaviour = TestRatio::Refuses;
+    CHECK(!Drag(100, 10, 20, 0));  // Leg 1 alone, but its angle cannot be measured.
+    Ratio.Behaviour = TestRatio::Answers;
+    CHECK(Drag(100, 55, 50, 0));
+    CHECK(Points() == "100,10 100,100 150,55 100,158");
+}
+
 TEST_CASE_FIXTURE(Host,
                   "rounding errors neither tear a leg off nor turn no angle into a full one") {
     Show(Object->CreateAngle(&Ratio, 90, 8, 8, 2, 33.3, 100));
