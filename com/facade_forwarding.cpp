@@ -220,12 +220,12 @@ bool OvlCOMVisualObject::ScaleY(double factor) {
 
 bool OvlCOMVisualObject::AddVertex(double x, double y) {
     return F_Forward(
-        [&](iVISUAL_OBJECT& object) { return AllFinite(x, y) && object.I_VObjectAddVertex(x, y); });
+        [&](iVISUAL_OBJECT& object) { return AllFinite(x, y) && object.VObjectAddVertex(x, y); });
 }
 
 bool OvlCOMVisualObject::FinishPolygon(double x, double y) {
     return F_Forward([&](iVISUAL_OBJECT& object) {
-        return AllFinite(x, y) && object.I_VObjectFinishPolygon(x, y);
+        return AllFinite(x, y) && object.VObjectFinishPolygon(x, y);
     });
 }
 

@@ -130,7 +130,8 @@ TEST_CASE_FIXTURE(Distance, "the leader line meets the line at its nearest point
 TEST_CASE_FIXTURE(Distance, "a pair of outlines is placed whole or not at all") {
     Shapes.Refusal.Arm(4);
     CHECK(!MoveBy(1, 0));
-    CHECK(Shapes.TakeLog().starts_with("~rectangle ~rectangle ~line ~line! -line +line ~line"));
+    CHECK(Shapes.TakeLog().starts_with(
+        "~rectangle ~rectangle ~line ~line! -line ~line +line -line +line"));
     Object->SetVisible(false);
     CHECK(Error() == "");
     CHECK(MoveBy(1, 0));

@@ -100,27 +100,44 @@ std::string Describe(MIRT_image::iDISPLAY_ENTITY& entity) {
     return text.str();
 }
 
-/// The entities of both containers, whatever their order.
-std::multiset<std::string> DisplayOf(Host& host) {
-    std::multiset<std::string> display;
+/// The entities of both containers, each container's in the order in which it paints them.
+std::vector<std::string> PaintingOf(Host& host) {
+    std::vector<std::string> painting;
     for (RecordingContainer* container : {&host.Notes, &host.Shapes}) {
-        for (const auto& entity : container->Entities) display.insert(Describe(*entity));
+        for (const auto& entity : container->Entities) painting.push_back(Describe(*entity));
+        painting.emplace_back("| ");
     }
-    return display;
+    return painting;
+}
+
+/// The same, but for the background colours, which each description starts with.
+std::vector<std::string> WithoutBackground(std::vector<std::string> painting) {
+    for (std::string& entity : painting) entity.erase(0, entity.find(' '));
+    return painting;
+}
+
+/// The entities, whatever their order.
+std::multiset<std::string> AsSet(const std::vector<std::string>& painting) {
+    return {painting.begin(), painting.end()};
 }
 
 /// The display that the object would make afresh, in containers of its own.
-std::multiset<std::string> FreshDisplayOf(Host& host) {
+std::vector<std::string> FreshPaintingOf(Host& host) {
     Host fresh;
     REQUIRE(host.Object->Attach(fresh.Notes.Ref(), fresh.Shapes.Ref()));
-    std::multiset<std::string> display = DisplayOf(fresh);
+    std::vector<std::string> painting = PaintingOf(fresh);
     REQUIRE(host.Object->Detach());
-    return display;
+    return painting;
+}
+
+/// Dotted lines and arrow heads, which an object does without when it cannot make them.
+bool IsOptional(const std::string& entity) {
+    return entity.find(" polygon ") != std::string::npos ||
+           entity.find(" pen 16777215 2 ") != std::string::npos;
 }
 
 /// What the held display shows and a fresh one does not ("-..."), and what it lacks ("+...").
-/// After an operation that went through, dotted lines and arrow heads may lack: an object does
-/// without them when it cannot make them.
+/// After an operation that went through, `doneWithout`, it may lack the optional entities.
 std::string Difference(const std::multiset<std::string>& held,
                        const std::multiset<std::string>& fresh, bool doneWithout) {
     std::string text;
@@ -128,26 +145,68 @@ std::string Difference(const std::multiset<std::string>& held,
         if (held.count(entity) > fresh.count(entity)) text += " -" + entity;
     }
     for (const std::string& entity : fresh) {
-        const bool optional = doneWithout && (entity.find(" polygon ") != std::string::npos ||
-                                              entity.find(" pen 16777215 2 ") != std::string::npos);
+        const bool optional = doneWithout && IsOptional(entity);
         if (!optional && fresh.count(entity) > held.count(entity)) text += " +" + entity;
     }
     return text;
 }
+
+/// Empty when `held` paints what `expected` paints, in its order, but for optional entities that
+/// it may lack when `doneWithout`. Otherwise both, one entity a line.
+std::string OrderDifference(const std::vector<std::string>& held,
+                            const std::vector<std::string>& expected, bool doneWithout) {
+    auto next = held.begin();
+    const bool inOrder = std::ranges::all_of(expected, [&](const std::string& entity) {
+        if (next == held.end() || *next != entity) return doneWithout && IsOptional(entity);
+        ++next;
+        return true;
+    });
+    if (inOrder && next == held.end()) return "";
+    std::string text = "held:";
+    for (const std::string& entity : held) text += "\n  " + entity;
+    text += "\nexpected:";
+    for (const std::string& entity : expected) text += "\n  " + entity;
+    return text;
+}
+
+/// The ten kinds, and last a polygon that is still being drawn, whose every drag moves its last
+/// vertex.
+const std::vector<KindSample>& AllSamples() {
+    static const std::vector<KindSample> samples = [] {
+        std::vector<KindSample> all(KindSamples.begin(), KindSamples.end());
+        all.push_back({"polygon being drawn", 23,
+                       [](IVisualObject& o, iCLIENT_RATIO* r) {
+                           return o.CreatePolygon(r, 100, 8, 8, 2, 200, 200) &&
+                                  o.AddVertex(250, 200);
+                       },
+                       180, 200});
+        return all;
+    }();
+    return samples;
+}
+
+/// A call that goes through and changes what the object shows.
+struct Change {
+    const char* Name;
+    bool (*Run)(Host& host, HFONT font);
+    bool WhileDrawn = false;  ///< Whether only a polygon that is being drawn takes it.
+};
 
 enum Source { ShapeExchange, NoteExchange, ThrowingExchange, GdiCreation, Allocation };
 
 struct Outcome {
     bool Answer;
     std::string State;
+    std::vector<std::string> Painting;
     bool Fired;
 };
 
 /// Runs `operation` on a fresh, attached object of `kind`, with the `nth` call of `source` failing.
 /// A false answer must leave the object's values as they were. Where the fault does not last, the
-/// containers must show what a fresh attach would.
+/// containers must show what a fresh attach would, painted in the order of before the operation
+/// if it failed, and otherwise in that of `clean`, the operation without a fault.
 Outcome Run(const KindSample& kind, const Operation& operation, Source source, long nth,
-            Fault::Span span) {
+            Fault::Span span, const Outcome* clean = nullptr) {
     Host host;
     host.Show(kind.Create(*host.Object, &host.Ratio));
     if (operation.Selected) REQUIRE(host.Object->SetSelected(true, false)->GetSelected());
@@ -155,31 +214,26 @@ Outcome Run(const KindSample& kind, const Operation& operation, Source source, l
     Fault& fault = *std::array{&host.Shapes.Refusal, &host.Notes.Refusal, &host.Shapes.Refusal,
                                &GdiFault, &AllocationFault}[source];
     const std::string before = StateOf(host);
+    const std::vector<std::string> painted = PaintingOf(host);
     fault.Arm(nth, span);
     const bool answer = operation.Run(host, kind);
     fault.Disarm();
     const std::string after = StateOf(host);
     if (!answer) CHECK(after == before);
+    const std::vector<std::string> painting = PaintingOf(host);
     if (span == Fault::Once) {
-        CHECK(Difference(DisplayOf(host), FreshDisplayOf(host), answer) == "");
+        CHECK(Difference(AsSet(painting), AsSet(FreshPaintingOf(host)), answer) == "");
+        if (!answer) CHECK(OrderDifference(painting, painted, false) == "");
+        if (answer && clean) CHECK(OrderDifference(painting, clean->Painting, true) == "");
     }
-    return {answer, after, fault.HasFired()};
+    return {answer, after, painting, fault.HasFired()};
 }
 
 }  // namespace
 
 TEST_CASE("an operation that fails part-way leaves the object as it was") {
-    // While a polygon is being drawn, every drag moves its last vertex.
-    const KindSample drawing{"polygon being drawn", 23,
-                             [](IVisualObject& o, iCLIENT_RATIO* r) {
-                                 return o.CreatePolygon(r, 100, 8, 8, 2, 200, 200) &&
-                                        o.AddVertex(250, 200);
-                             },
-                             180, 200};
-    std::vector<KindSample> kinds(KindSamples.begin(), KindSamples.end());
-    kinds.push_back(drawing);
     long runs = 0;
-    for (const KindSample& kind : kinds) {
+    for (const KindSample& kind : AllSamples()) {
         for (const Operation& operation : Operations) {
             const Outcome clean = Run(kind, operation, Allocation, 0, Fault::Once);
             REQUIRE(clean.Answer);
@@ -188,7 +242,7 @@ TEST_CASE("an operation that fails part-way leaves the object as it was") {
                 for (long nth = 1;; ++nth) {
                     INFO(std::string(kind.Name), ", ", std::string(operation.Name), ", fault ",
                          source, " at call ", nth);
-                    const Outcome once = Run(kind, operation, source, nth, Fault::Once);
+                    const Outcome once = Run(kind, operation, source, nth, Fault::Once, &clean);
                     if (once.Answer) CHECK(once.State == clean.State);
                     const Outcome lasting = Run(kind, operation, source, nth, Fault::FromThereOn);
                     if (lasting.Answer) CHECK(lasting.State == clean.State);
@@ -201,21 +255,70 @@ TEST_CASE("an operation that fails part-way leaves the object as it was") {
     MESSAGE(runs, " runs");
 }
 
-TEST_CASE(
-    "a display that a container would not put back follows the next change that goes through") {
+TEST_CASE("a display that a container would not put back follows the next change of any kind") {
+    const MIRT_image::UniqueFont font = MakeTestFont("Courier New");
+    const std::array<Change, 10> changes{{
+        {"move", [](Host& h, HFONT) { return h.MoveBy(1, 0); }},
+        {"select", [](Host& h, HFONT) { return Succeeded(*h.Object->SetSelected(true, true), h); }},
+        {"hide", [](Host& h, HFONT) { return Succeeded(*h.Object->SetVisible(false), h); }},
+        {"set the caption's text",
+         [](Host& h, HFONT) { return Succeeded(*h.Object->SetCaptionText(L"12.5 mm"), h); }},
+        {"set the caption's colour",
+         [](Host& h, HFONT) { return Succeeded(*h.Object->SetCaptionColor(Red), h); }},
+        {"set the caption's font",
+         [](Host& h, HFONT f) { return Succeeded(*h.Object->SetCaptionFont(f), h); }},
+        {"hide the caption",
+         [](Host& h, HFONT) { return Succeeded(*h.Object->SetCaptionVisible(false), h); }},
+        {"set the pen's colour",
+         [](Host& h, HFONT) { return Succeeded(*h.Object->SetPenColor(Green), h); }},
+        {"add a vertex", [](Host& h, HFONT) { return h.Object->AddVertex(150, 300); }, true},
+        {"finish the polygon", [](Host& h, HFONT) { return h.Object->FinishPolygon(150, 300); },
+         true},
+    }};
+    for (const KindSample& kind : AllSamples()) {
+        for (const Change& change : changes) {
+            if (change.WhileDrawn && &kind != &AllSamples().back()) continue;
+            // Refused from a call on, or at two calls, so that some entities are missing.
+            for (long nth = 1, later = 0; nth <= 12; later = (later + 1) % 6, nth += later == 0) {
+                INFO(std::string(kind.Name), ", refused at call ", nth, " and ",
+                     later ? "the " + std::to_string(later) + "th after it" : "those after it",
+                     ", then ", std::string(change.Name));
+                Host host;
+                host.Show(kind.Create(*host.Object, &host.Ratio));
+                if (later == 0) {
+                    host.Shapes.Refusal.Arm(nth, Fault::FromThereOn);
+                } else {
+                    host.Shapes.Refusal.ArmTwice(nth, later);
+                }
+                const bool turned = host.Object->RotateLeft();
+                host.Shapes.Refusal.Disarm();
+                REQUIRE(change.Run(host, font.get()));
+
+                // What an object shows whose container never refused.
+                Host twin;
+                twin.Show(kind.Create(*twin.Object, &twin.Ratio));
+                if (turned) REQUIRE(twin.Object->RotateLeft());
+                REQUIRE(change.Run(twin, font.get()));
+
+                const std::vector<std::string> painting = PaintingOf(host);
+                CHECK(OrderDifference(painting, PaintingOf(twin), false) == "");
+                // A change of the pen leaves the background of a line as it was, which a line that
+                // is made anew takes from the pen; the polygon's changes leave its leader line.
+                if (!change.WhileDrawn) {
+                    CHECK(Difference(AsSet(WithoutBackground(painting)),
+                                     AsSet(WithoutBackground(FreshPaintingOf(host))), false) == "");
+                }
+            }
+        }
+    }
+}
+
+TEST_CASE("a detached object has no display left to bring into line") {
     for (const KindSample& kind : KindSamples) {
         for (long nth = 1; nth <= 12; ++nth) {
             INFO(std::string(kind.Name), ", refused from call ", nth);
             Host host;
             host.Show(kind.Create(*host.Object, &host.Ratio));
-            host.Shapes.Refusal.Arm(nth, Fault::FromThereOn);
-            host.Object->RotateLeft();
-            host.Shapes.Refusal.Disarm();
-            REQUIRE(host.MoveBy(1, 0));
-            CHECK(Difference(DisplayOf(host), FreshDisplayOf(host), false) == "");
-
-            // Once detached, it has nothing left to catch up on: attaching adds and exchanges none.
-            REQUIRE(host.Attach());
             host.Shapes.Refusal.Arm(nth, Fault::FromThereOn);
             host.Object->RotateRight();
             host.Shapes.Refusal.Disarm();

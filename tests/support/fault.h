@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 /// Fails the Nth of a series of calls, once or from there on.
 class Fault {
 public:
@@ -10,6 +12,13 @@ public:
         Remaining = nth;
         Lasting = span == FromThereOn;
         Fired = false;
+        Again = 0;
+    }
+
+    /// Fails the `nth` call, and then the `later`th call after it.
+    void ArmTwice(long nth, long later) {
+        Arm(nth);
+        Again = later;
     }
 
     void Disarm() { Remaining = 0; }
@@ -22,7 +31,7 @@ public:
             --Remaining;
             return false;
         }
-        if (!Lasting) Disarm();
+        Remaining = Lasting ? 1 : std::exchange(Again, 0);
         Fired = true;
         return true;
     }
@@ -36,6 +45,7 @@ public:
 
 private:
     long Remaining = 0;
+    long Again = 0;
     bool Lasting = false;
     bool Fired = false;
 };

@@ -1,7 +1,21 @@
 #include "visual_object/core/placement.h"
 
+#include <algorithm>
+#include <atomic>
+#include <new>
+#include <optional>
+#include <vector>
+
 namespace MIRT_image_impl {
 namespace {
+
+/// The count of adds that places are taken from. It never comes near 2^53, which a snapshot keeps.
+std::atomic<std::uint64_t> Adds{0};
+
+/// How often an entity came back on top of the others, for all objects together.
+std::atomic<std::uint64_t> Returns{0};
+
+std::uint64_t NextPlace() { return Adds.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 /// A host that has cleared its pointer has no container to agree to anything.
 bool Ask(ContainerRef container, iDISPLAY_ENTITY* newEntity, iDISPLAY_ENTITY* oldEntity) {
@@ -21,13 +35,24 @@ PlacedEntity::~PlacedEntity() {
 
 bool PlacedEntity::Exchange(ContainerRef container, EntityPtr fresh) {
     if (!Entity) Container = container;
+    if (Waiting) {
+        Waiting->Reached = true;
+        Waiting->Fresh = std::move(fresh);
+        return Waiting->Fresh != nullptr;
+    }
     if (!fresh || !Ask(Container, fresh.get(), Entity)) return false;
+    if (!Entity && Place != 0) {
+        Misplaced = true;
+        Returns.fetch_add(1, std::memory_order_relaxed);
+    } else if (!Entity) {
+        Place = NextPlace();
+    }
     Entity = fresh.release();
     return true;
 }
 
 bool PlacedEntity::ExchangeOrClear(ContainerRef container, EntityPtr fresh) {
-    return fresh ? Exchange(container, std::move(fresh)) : TakeOut();
+    return fresh ? Exchange(container, std::move(fresh)) : PutAside();
 }
 
 bool PlacedEntity::Add(ContainerRef container, EntityPtr fresh) {
@@ -35,25 +60,40 @@ bool PlacedEntity::Add(ContainerRef container, EntityPtr fresh) {
 }
 
 bool PlacedEntity::TakeOut() {
-    if (Entity && !Ask(Container, nullptr, Entity)) return false;
-    Entity = nullptr;
+    if (!F_Withdraw()) return false;
+    Place = 0;
+    Misplaced = false;
     return true;
 }
 
+bool PlacedEntity::PutAside() { return F_Withdraw(); }
+
 bool PlacedEntity::KeepIf(bool wanted) {
-    if (!wanted) TakeOut();
+    if (!wanted) PutAside();
     return wanted;
 }
 
 bool PlacedEntity::Release() {
     const bool takenOut = TakeOut();
     Entity = nullptr;
+    Place = 0;
+    Misplaced = false;
     return takenOut;
 }
 
 void PlacedEntity::SetVisible(bool visible) const {
     CountEntityChange();
     if (Entity) Entity->SetVisible(visible);
+}
+
+bool PlacedEntity::F_Withdraw() {
+    if (Waiting) {
+        Waiting->Reached = true;
+        Waiting->Fresh.reset();
+    }
+    if (Entity && !Ask(Container, nullptr, Entity)) return false;
+    Entity = nullptr;
+    return true;
 }
 
 bool PlacedPair::Exchange(ContainerRef container, ShapePair fresh) {
@@ -70,6 +110,11 @@ bool PlacedPair::TakeOut() {
     return Second.TakeOut() && first;
 }
 
+bool PlacedPair::PutAside() {
+    const bool first = First.PutAside();
+    return Second.PutAside() && first;
+}
+
 bool PlacedPair::Release() {
     const bool first = First.Release();
     return Second.Release() && first;
@@ -78,6 +123,140 @@ bool PlacedPair::Release() {
 void PlacedPair::SetVisible(bool visible) const {
     First.SetVisible(visible);
     Second.SetVisible(visible);
+}
+
+/// Makes the display of one object afresh and puts its entities in order. In each container, from
+/// the first entity that is missing or lies out of its place, every entity that belongs higher is
+/// added afresh in its turn, on top: so the object's entities come to lie as they did, and those of
+/// other objects may end up below them.
+class DisplayOrder final : public StateVisitor {
+public:
+    /// The order is the one of the places that the holders had when `before` was taken, or without
+    /// it of those that they have.
+    explicit DisplayOrder(const Snapshot* before) : Before(before) {}
+
+    bool Refresh(iVISUAL_OBJECT& object) {
+        try {
+            object.I_VObjectVisitState(*this);
+            if (!F_PlanTurns()) return object.I_VObjectRefreshDisplay();
+        } catch (const std::bad_alloc&) {
+            // Shown in another order, the values are still right; the next change tries again.
+            object.I_VObjectRefreshDisplay();
+            return false;
+        }
+        bool all = F_RefreshWaiting(object);
+        for (Entry& entry : Entries) {
+            if (entry.Raised) all &= F_TakeTurn(entry);
+        }
+        return all;
+    }
+
+    /// Whether an entity lies on top that belongs further down.
+    bool HasMisplaced(iVISUAL_OBJECT& object) {
+        object.I_VObjectVisitState(*this);
+        return std::ranges::any_of(Entries, [](const Entry& e) { return e.Holder->Misplaced; });
+    }
+
+    void Visit(double& /*value*/) override { ++Values; }
+    void Visit(bool& /*value*/) override { ++Values; }
+    void Visit(int& /*value*/) override { ++Values; }
+    void Visit(std::wstring& /*text*/) override {}
+
+    void Visit(PlacedEntity& entity, std::uint64_t place) override {
+        const std::optional<double> kept =
+            Before ? Before->ValueAt(Values) : static_cast<double>(place);
+        ++Values;
+        if (kept.value_or(0) != 0) Entries.push_back({&entity, static_cast<std::uint64_t>(*kept)});
+    }
+
+private:
+    struct Entry {
+        PlacedEntity* Holder;
+        std::uint64_t Wanted;  ///< The lower, the deeper the entity belongs.
+        bool Raised = false;
+        PlacedEntity::Turn Turn{};
+    };
+
+    struct Column {
+        ContainerRef Container;
+        std::uint64_t Top = 0;  ///< The place of the highest entity that stays where it is.
+        bool Broken = false;
+    };
+
+    /// Marks the entities that are to be added again. Answers whether there are any.
+    bool F_PlanTurns() {
+        std::ranges::sort(Entries, {}, &Entry::Wanted);
+        std::vector<Column> columns;
+        bool any = false;
+        for (Entry& entry : Entries) {
+            const PlacedEntity& holder = *entry.Holder;
+            auto column = std::ranges::find(columns, holder.Container, &Column::Container);
+            if (column == columns.end()) column = columns.insert(column, {holder.Container});
+            column->Broken =
+                column->Broken || !holder.Entity || holder.Misplaced || holder.Place < column->Top;
+            if (column->Broken) {
+                entry.Raised = any = true;
+            } else {
+                column->Top = holder.Place;
+            }
+        }
+        return any;
+    }
+
+    /// The refresh hands the fresh entities of those that are raised to their turns.
+    bool F_RefreshWaiting(iVISUAL_OBJECT& object) {
+        for (Entry& entry : Entries) {
+            if (entry.Raised) entry.Holder->Waiting = &entry.Turn;
+        }
+        const auto stopWaiting = [this] {
+            for (Entry& entry : Entries) entry.Holder->Waiting = nullptr;
+        };
+        try {
+            const bool all = object.I_VObjectRefreshDisplay();
+            stopWaiting();
+            return all;
+        } catch (...) {
+            stopWaiting();
+            throw;
+        }
+    }
+
+    /// Takes the entity out and adds its fresh one on top. One that the refresh did not reach would
+    /// show what it showed before, so it stays out. One that cannot be taken out or added is given
+    /// a place for its next turn, in the order of this one.
+    static bool F_TakeTurn(Entry& entry) {
+        PlacedEntity& holder = *entry.Holder;
+        const std::uint64_t place = NextPlace();
+        if (!holder.TakeOut()) {
+            holder.Place = place;
+            holder.Misplaced = true;
+            return false;
+        }
+        const bool added =
+            entry.Turn.Reached &&
+            (!entry.Turn.Fresh || holder.Exchange(holder.Container, std::move(entry.Turn.Fresh)));
+        if (!holder.Entity) holder.Place = place;
+        return added;
+    }
+
+    const Snapshot* Before;
+    std::size_t Values = 0;
+    std::vector<Entry> Entries;
+};
+
+bool RefreshInOrder(iVISUAL_OBJECT& object, const Snapshot* before) {
+    return DisplayOrder(before).Refresh(object);
+}
+
+bool HasReturned(iVISUAL_OBJECT& object, std::uint64_t& seen) noexcept {
+    const std::uint64_t returns = Returns.load(std::memory_order_relaxed);
+    if (returns == seen) return false;
+    seen = returns;
+    try {
+        return DisplayOrder(nullptr).HasMisplaced(object);
+    } catch (...) {
+        return true;  // Making the display afresh does no harm.
+    }
 }
 
 }  // namespace MIRT_image_impl

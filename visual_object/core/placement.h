@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -11,18 +12,27 @@ namespace MIRT_image_impl {
 
 using namespace MIRT_image;
 
+class DisplayOrder;
+
 /// An entity in one of the host's containers, or none. The only caller of Exchange.
 ///
 /// A new entity is ours until the container accepts it, and is destroyed when it is refused. From
 /// then on it is the host's: the host may still be drawing an entity that it gave back, so that one
 /// is forgotten, never deleted. An entity always leaves by the container that it went into.
+///
+/// A container paints its entities in the order in which they were added, and an exchange keeps
+/// the old one's place. So the holder remembers its entity's place: of two entities of one object
+/// in one container, the one with the higher place lies above.
 class PlacedEntity {
 public:
     using EntityPtr = std::unique_ptr<iDISPLAY_ENTITY>;
 
     PlacedEntity() = default;
     PlacedEntity(PlacedEntity&& other) noexcept
-        : Entity(std::exchange(other.Entity, nullptr)), Container(other.Container) {}
+        : Entity(std::exchange(other.Entity, nullptr)),
+          Container(other.Container),
+          Place(std::exchange(other.Place, 0)),
+          Misplaced(other.Misplaced) {}
 
     /// Asks the container to give the entity up, whatever it answers or throws.
     ~PlacedEntity();
@@ -33,16 +43,21 @@ public:
     /// nothing changed, when it is refused or null.
     bool Exchange(ContainerRef container, EntityPtr fresh);
 
-    /// Exchange for an entity that may be absent: a null `fresh` takes the held one out.
+    /// Exchange for an entity that may be absent: a null `fresh` puts the held one aside.
     bool ExchangeOrClear(ContainerRef container, EntityPtr fresh);
 
     /// Takes the held entity out and adds `fresh`, which so comes to lie on top.
     bool Add(ContainerRef container, EntityPtr fresh);
 
-    /// An entity that the container refuses to give up stays held.
+    /// Takes the entity out for good: the next one comes to lie on top. An entity that the
+    /// container refuses to give up stays held.
     bool TakeOut();
 
-    /// Answers `wanted`, having taken the entity out again if it is not.
+    /// Takes the entity out for now, while none can be shown in its stead: the next one belongs
+    /// where this one lay, and the object puts it there once it is back.
+    bool PutAside();
+
+    /// Answers `wanted`, having put the entity aside if it is not.
     bool KeepIf(bool wanted);
 
     /// An entity that the container refuses to give up is left to the host.
@@ -50,11 +65,34 @@ public:
 
     void SetVisible(bool visible) const;
 
+    void VisitState(StateVisitor& visitor) { visitor.Visit(*this, Place); }
+
 protected:
     iDISPLAY_ENTITY* Entity = nullptr;
 
 private:
+    friend class DisplayOrder;
+
+    /// A fresh entity that waits for its turn to be added, while an object's display is being put
+    /// in order.
+    struct Turn {
+        EntityPtr Fresh;
+        bool Reached = false;  ///< Whether the entity was exchanged or put aside meanwhile.
+    };
+
+    bool F_Withdraw();
+
     ContainerRef Container = nullptr;
+
+    /// Taken from one count of adds for all holders when the entity is added. While it is put
+    /// aside, where the next one belongs; 0 once it is out for good.
+    std::uint64_t Place = 0;
+
+    /// Whether the entity lies higher than its place says: it came back on top, or a container
+    /// would not give it up to put it in its place.
+    bool Misplaced = false;
+
+    Turn* Waiting = nullptr;
 };
 
 template <class Interface>
@@ -82,17 +120,23 @@ public:
     explicit operator bool() const { return First || Second; }
     bool HoldsBoth() const { return First && Second; }
 
-    /// When the second shape is refused, the new first one is taken out again.
+    /// When the second shape is refused, the new first one is put aside again.
     bool Exchange(ContainerRef container, ShapePair fresh);
 
     /// Takes the held pair out and adds `fresh`.
     bool Add(ContainerRef container, ShapePair fresh);
 
-    /// Both ask for the second shape also when the first is refused.
+    /// All three ask for the second shape also when the first is refused.
     bool TakeOut();
+    bool PutAside();
     bool Release();
 
     void SetVisible(bool visible) const;
+
+    void VisitState(StateVisitor& visitor) {
+        First.VisitState(visitor);
+        Second.VisitState(visitor);
+    }
 
 private:
     // In this order, so that destruction takes out the first one first.

@@ -24,6 +24,7 @@ public:
         Chain::I_VObjectVisitState(visitor);
         visitor.Visit(HalfWidth);
         visitor.Visit(HalfHeight);
+        Shape.VisitState(visitor);
     }
 
     bool I_VObjectRefreshDisplay() override { return F_ReplaceShape(); }

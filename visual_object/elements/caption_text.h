@@ -71,6 +71,7 @@ public:
     void I_VObjectVisitState(StateVisitor& visitor) override {
         Basis::I_VObjectVisitState(visitor);
         visitor.Visit(Text);
+        Note.VisitState(visitor);
     }
 
     bool I_VObjectRefreshDisplay() override {

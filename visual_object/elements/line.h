@@ -111,6 +111,11 @@ public:
         return placed;
     }
 
+    void I_VObjectVisitState(StateVisitor& visitor) override {
+        Group::I_VObjectVisitState(visitor);
+        Shapes.VisitState(visitor);
+    }
+
     bool I_VObjectRefreshDisplay() override {
         const bool outlines = F_ReplaceOutlines();
         const bool line = F_ReplaceLine();

@@ -22,6 +22,11 @@ struct OutlinedShape {
     bool SetVisible(bool visible) const;
     bool SetPen(int style, COLORREF color) const;
 
+    void VisitState(StateVisitor& visitor) {
+        Outlines.VisitState(visitor);
+        Main.VisitState(visitor);
+    }
+
     PlacedPair Outlines;
     PlacedShape Main;
 };

@@ -27,6 +27,11 @@ public:
         return Base::I_VObjectHitTest(x, y) || F_HitArrowHead({x, y});
     }
 
+    void I_VObjectVisitState(StateVisitor& visitor) override {
+        Base::I_VObjectVisitState(visitor);
+        Head.VisitState(visitor);
+    }
+
 protected:
     /// The apex lies `apexOffset` beyond the tip, and the head is drawn `shift` up and to the left.
     template <class Setup>

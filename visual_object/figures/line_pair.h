@@ -69,6 +69,7 @@ public:
     void I_VObjectVisitState(StateVisitor& visitor) override {
         Group::I_VObjectVisitState(visitor);
         visitor.Visit(LastDragged);
+        Guides.VisitState(visitor);
     }
 
     bool I_VObjectRefreshDisplay() override {

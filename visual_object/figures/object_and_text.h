@@ -107,6 +107,11 @@ public:
         return inPlace && CaptionPart::F_SetXY(caption) && F_RefreshLeaderLine() && transformed;
     }
 
+    void I_VObjectVisitState(StateVisitor& visitor) override {
+        Group::I_VObjectVisitState(visitor);
+        LeaderLine.VisitState(visitor);
+    }
+
     bool I_VObjectRefreshDisplay() override {
         const bool parts = Group::I_VObjectRefreshDisplay();
         return F_RefreshLeaderLine() && parts;

@@ -174,6 +174,7 @@ public:
                            &Points.State.Checked, &Points.SelectMode}) {
             visitor.Visit(*flag);
         }
+        for (Side& side : Sides) side.VisitState(visitor);
     }
 
     bool I_VObjectRefreshDisplay() override {

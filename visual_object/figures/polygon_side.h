@@ -35,6 +35,11 @@ public:
 
     bool SetPen(HPEN pen) const { return !Line || Line->SetPen(pen); }
 
+    void VisitState(StateVisitor& visitor) {
+        Outlines.VisitState(visitor);
+        Line.VisitState(visitor);
+    }
+
 private:
     // In this order, so that destruction takes out the outlines first.
     PlacedShape Line;

@@ -4,10 +4,14 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace MIRT_image_impl {
+
+class PlacedEntity;
 
 /// Counts the calls that may change an entity in a host's container, for all objects together.
 /// An operation that failed with no such call in between has left the display as it was.
@@ -18,15 +22,19 @@ inline unsigned CountOfEntityChanges() noexcept {
     return EntityChanges.load(std::memory_order_relaxed);
 }
 
-/// Goes over the values of an object that its operations may change: positions, sizes, states and
-/// the caption's text. Each part visits its own values, always in the same order, so that one pass
-/// can keep them and another put them back.
+/// Goes over the values of an object that its operations may change: positions, sizes, states, the
+/// caption's text, and the entities that it keeps in the host's containers. Each part visits its
+/// own, always in the same order, so that one pass can keep them and another put them back.
 class StateVisitor {
 public:
     virtual void Visit(double& value) = 0;
     virtual void Visit(bool& value) = 0;
     virtual void Visit(int& value) = 0;
     virtual void Visit(std::wstring& text) = 0;
+
+    /// A holder of an entity in a container, and the entity's place there: of two, the one with
+    /// the higher place lies above.
+    virtual void Visit(PlacedEntity& entity, std::uint64_t place) = 0;
 
 protected:
     ~StateVisitor() = default;
@@ -55,6 +63,14 @@ public:
         visit(restorer);
     }
 
+    /// The `index`th value that was kept, counting every visit but those of texts; none for one
+    /// that was not. A place in a container is kept exactly while it stays below 2^53.
+    std::optional<double> ValueAt(std::size_t index) const {
+        if (index < std::min(Count, InPlace)) return Values[index];
+        if (index >= InPlace && index - InPlace < Spilled.size()) return Spilled[index - InPlace];
+        return std::nullopt;
+    }
+
 private:
     static constexpr std::size_t InPlace = 128;
 
@@ -69,8 +85,7 @@ private:
 
     /// A value that was not kept stays as it is.
     void GiveBack(std::size_t index, double& value) const {
-        if (index < std::min(Count, InPlace)) value = Values[index];
-        if (index >= InPlace && index - InPlace < Spilled.size()) value = Spilled[index - InPlace];
+        value = ValueAt(index).value_or(value);
     }
 
     struct Recorder final : StateVisitor {
@@ -78,6 +93,9 @@ private:
         void Visit(double& value) override { Kept.Keep(value); }
         void Visit(bool& value) override { Kept.Keep(value); }
         void Visit(int& value) override { Kept.Keep(value); }
+        void Visit(PlacedEntity& /*entity*/, std::uint64_t place) override {
+            Kept.Keep(static_cast<double>(place));
+        }
         void Visit(std::wstring& text) override {
             if (Kept.TextCount++ == 0) {
                 Kept.FirstText = text;
@@ -101,6 +119,8 @@ private:
             Kept.GiveBack(Number++, kept);
             value = static_cast<int>(kept);
         }
+        /// Where the entities lay is for the display to put right, afterwards.
+        void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override { ++Number; }
         void Visit(std::wstring& text) override {
             if (Text == 0 && Kept.TextCount > 0) text.swap(Kept.FirstText);
             if (Text > 0 && Text - 1 < Kept.MoreTexts.size()) text.swap(Kept.MoreTexts[Text - 1]);

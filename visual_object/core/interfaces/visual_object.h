@@ -38,9 +38,21 @@ enum eVISUAL_OBJECT {
     eVISUAL_OBJECT_POLYGON_KIND = 23,
 };
 
+class iVISUAL_OBJECT;
+
 }  // namespace MIRT_image
 
 namespace MIRT_image_impl {
+
+/// Makes the display of `object` afresh, as its I_VObjectRefreshDisplay does, and puts its entities
+/// back in the order that they had when `before` was taken; without it, in the order of the places
+/// that they keep. Answers whether all went through.
+bool RefreshInOrder(MIRT_image::iVISUAL_OBJECT& object, const Snapshot* before);
+
+/// Whether an entity of `object` that was put aside has come back on top, above entities that
+/// belong above it. `seen` is the count of such returns, over all objects, at the object's last
+/// look; until another return, it is not looked at again.
+bool HasReturned(MIRT_image::iVISUAL_OBJECT& object, std::uint64_t& seen) noexcept;
 
 /// What the position setters throw when the display cannot follow.
 inline constexpr const char* SetXError =
@@ -125,19 +137,19 @@ public:
     }
     bool VObjectGetVisible() const { return I_VObjectGetVisible(); }
     iVISUAL_OBJECT& VObjectSetVisible(bool visible) {
-        return Self(F_CatchUp(I_VObjectSetVisible(visible)));
+        return Self(F_Change([&] { return I_VObjectSetVisible(visible); }));
     }
     bool VObjectGetEnabled() const { return I_VObjectGetEnabled(); }
     iVISUAL_OBJECT& VObjectSetEnabled(bool enabled) {
-        return Self(F_CatchUp(I_VObjectSetEnabled(enabled)));
+        return Self(F_Change([&] { return I_VObjectSetEnabled(enabled); }));
     }
     bool VObjectGetSelected() const { return I_VObjectGetSelected(); }
     iVISUAL_OBJECT& VObjectSetSelected(bool selected, bool selectMode) {
-        return Self(F_CatchUp(I_VObjectSetSelected(selected, selectMode)));
+        return Self(F_Change([&] { return I_VObjectSetSelected(selected, selectMode); }));
     }
     bool VObjectGetChecked() const { return I_VObjectGetChecked(); }
     iVISUAL_OBJECT& VObjectSetChecked(bool checked) {
-        return Self(F_CatchUp(I_VObjectSetChecked(checked)));
+        return Self(F_Change([&] { return I_VObjectSetChecked(checked); }));
     }
     double VObjectGetLeft() const { return I_VObjectGetLeft(); }
     double VObjectGetTop() const { return I_VObjectGetTop(); }
@@ -220,7 +232,14 @@ public:
     /// through.
     virtual bool I_VObjectRefreshDisplay() = 0;
 
-    // What only some kinds do. The owner calls these directly.
+    bool VObjectAddVertex(double x, double y) {
+        return F_Change([&] { return I_VObjectAddVertex(x, y); });
+    }
+    bool VObjectFinishPolygon(double x, double y) {
+        return F_Change([&] { return I_VObjectFinishPolygon(x, y); });
+    }
+
+    // What only some kinds do. The owner calls these directly, but for the two above.
     virtual bool I_VObjectAddVertex(double /*x*/, double /*y*/) { return true; }
     virtual bool I_VObjectFinishPolygon(double /*x*/, double /*y*/) { return true; }
     virtual bool I_VObjectGetOutlinePoints(double* /*xs*/, double* /*ys*/, int* /*count*/) const {
@@ -243,9 +262,16 @@ private:
         return true;
     }
 
+    /// Runs `change` on a display that is in line as far as the containers let it be.
+    bool F_Change(auto change) {
+        F_BeforeChange();
+        return F_CatchUp(change());
+    }
+
     /// Runs `operation`. When that answers false or throws, the values go back to what they were
     /// before, and the display follows them.
     bool F_AllOrNothing(auto operation) {
+        F_BeforeChange();
         MIRT_image_impl::Snapshot before([this](auto& visitor) { I_VObjectVisitState(visitor); });
         const unsigned changes = MIRT_image_impl::CountOfEntityChanges();
         bool done = false;
@@ -262,25 +288,35 @@ private:
     /// The display is made afresh only when an entity may have changed since `changes`.
     void F_PutBack(MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
         before.Restore([this](auto& visitor) { I_VObjectVisitState(visitor); });
-        if (MIRT_image_impl::CountOfEntityChanges() != changes) F_Redisplay();
+        if (MIRT_image_impl::CountOfEntityChanges() != changes) F_Redisplay(&before);
     }
 
-    /// A display that could not follow a put back is brought into line after the next change that
-    /// goes through. Answers `changed`.
-    bool F_CatchUp(bool changed) noexcept {
-        if (changed && DisplayBehind) F_Redisplay();
+    /// A display that could not follow a put back is brought into line before the next change,
+    /// whose setters may need every entity in its place.
+    void F_BeforeChange() noexcept override {
+        if (DisplayBehind) F_Redisplay(nullptr);
+    }
+
+    /// Where the containers still refused that, or an entity came back above those that belong
+    /// above it, the display is brought into line after a change that went through. Answers
+    /// `changed`.
+    bool F_CatchUp(bool changed) noexcept override {
+        if (changed && (DisplayBehind || MIRT_image_impl::HasReturned(*this, SeenReturns))) {
+            F_Redisplay(nullptr);
+        }
         return changed;
     }
 
-    void F_Redisplay() noexcept {
+    void F_Redisplay(const MIRT_image_impl::Snapshot* before) noexcept {
         try {
-            DisplayBehind = !I_VObjectRefreshDisplay();
+            DisplayBehind = !MIRT_image_impl::RefreshInOrder(*this, before);
         } catch (...) {
             DisplayBehind = true;  // The next change tries again.
         }
     }
 
     bool DisplayBehind = false;
+    std::uint64_t SeenReturns = 0;
 };
 
 }  // namespace MIRT_image

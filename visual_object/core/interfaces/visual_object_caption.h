@@ -21,6 +21,11 @@ protected:
     virtual HFONT I_CaptionCreateFont() const = 0;
     virtual bool I_CaptionOperatorEqual(const iVISUAL_OBJECT_CAPTION_PROTECTED& other) = 0;
 
+    // The owner's display may have fallen behind its values. These two hear of each change through
+    // the public setters: before it, and with its answer when it went through, which they answer.
+    virtual void F_BeforeChange() noexcept {}
+    virtual bool F_CatchUp(bool changed) noexcept { return changed; }
+
 public:
     virtual ~iVISUAL_OBJECT_CAPTION_PROTECTED() = default;
 };
@@ -34,19 +39,25 @@ public:
     /// Null when the caption is empty.
     const wchar_t* CaptionGetText() const { return I_CaptionGetText(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetText(const wchar_t* text) {
-        return Self(I_CaptionSetText(text));
+        F_BeforeChange();
+        return Self(F_CatchUp(I_CaptionSetText(text)));
     }
     COLORREF CaptionGetColor() const { return I_CaptionGetColor(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetColor(COLORREF color) {
-        return Self(I_CaptionSetColor(color));
+        F_BeforeChange();
+        return Self(F_CatchUp(I_CaptionSetColor(color)));
     }
 
     /// The caption's own font, which it goes on owning.
     HFONT CaptionGetFont() const { return I_CaptionGetFont(); }
-    iVISUAL_OBJECT_CAPTION& CaptionSetFont(HFONT font) { return Self(I_CaptionSetFont(font)); }
+    iVISUAL_OBJECT_CAPTION& CaptionSetFont(HFONT font) {
+        F_BeforeChange();
+        return Self(F_CatchUp(I_CaptionSetFont(font)));
+    }
     bool CaptionGetVisible() const { return I_CaptionGetVisible(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetVisible(bool visible) {
-        return Self(I_CaptionSetVisible(visible));
+        F_BeforeChange();
+        return Self(F_CatchUp(I_CaptionSetVisible(visible)));
     }
 
 private:
