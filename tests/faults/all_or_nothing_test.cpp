@@ -278,13 +278,19 @@ TEST_CASE("a display that a container would not put back follows the next change
     for (const KindSample& kind : AllSamples()) {
         for (const Change& change : changes) {
             if (change.WhileDrawn && &kind != &AllSamples().back()) continue;
-            // Refused from a call on, or at two calls, so that some entities are missing.
-            for (long nth = 1, later = 0; nth <= 12; later = (later + 1) % 6, nth += later == 0) {
+            // Refused from a call on, or at two calls, so that some entities are missing; by
+            // answering false, or the first time so and then by throwing.
+            for (long run = 0; run < 144; ++run) {
+                const long nth = run / 12 + 1;
+                const long later = run / 2 % 6;
+                const bool throwing = run % 2 == 1;
                 INFO(std::string(kind.Name), ", refused at call ", nth, " and ",
                      later ? "the " + std::to_string(later) + "th after it" : "those after it",
-                     ", then ", std::string(change.Name));
+                     throwing ? ", then throwing" : "", ", then ", std::string(change.Name));
                 Host host;
                 host.Show(kind.Create(*host.Object, &host.Ratio));
+                host.Shapes.RefusesByThrowing = throwing;
+                host.Shapes.QuietRefusals = 1;
                 if (later == 0) {
                     host.Shapes.Refusal.Arm(nth, Fault::FromThereOn);
                 } else {

@@ -34,7 +34,8 @@ bool RecordingContainer::Exchange(Entity* newEntity, Entity* oldEntity) {
     if (refuses) {
         Log += '!';
         if (!newEntity) Refused.insert(oldEntity);
-        if (RefusesByThrowing) throw std::runtime_error("the container threw");
+        if (RefusesByThrowing && QuietRefusals-- <= 0)
+            throw std::runtime_error("the container threw");
         return false;
     }
 

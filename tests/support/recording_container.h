@@ -37,6 +37,7 @@ public:
 
     Fault Refusal;
     bool RefusesByThrowing = false;
+    long QuietRefusals = 0;  ///< How many refusals answer false before it throws.
     iDISPLAY_CONTAINER* Pointer = this;
 
 private:

@@ -145,6 +145,7 @@ public:
             return false;
         }
         bool all = F_RefreshWaiting(object);
+        F_GiveSlots();
         for (Entry& entry : Entries) {
             if (entry.Raised) all &= F_TakeTurn(entry);
         }
@@ -221,21 +222,27 @@ private:
         }
     }
 
+    /// Gives each entity that is to be added again its new place, in their order, before any of
+    /// them is added. Until it is, it lies below the place that it now has.
+    void F_GiveSlots() {
+        for (Entry& entry : Entries) {
+            if (!entry.Raised) continue;
+            entry.Holder->Place = NextPlace();
+            entry.Holder->Misplaced = entry.Holder->Entity != nullptr;
+        }
+    }
+
     /// Takes the entity out and adds its fresh one on top. One that the refresh did not reach would
-    /// show what it showed before, so it stays out. One that cannot be taken out or added is given
-    /// a place for its next turn, in the order of this one.
+    /// show what it showed before, so it stays out. One that cannot be taken out or added keeps
+    /// its slot for the next time that the display is put in order.
     static bool F_TakeTurn(Entry& entry) {
         PlacedEntity& holder = *entry.Holder;
-        const std::uint64_t place = NextPlace();
-        if (!holder.TakeOut()) {
-            holder.Place = place;
-            holder.Misplaced = true;
-            return false;
-        }
-        const bool added =
-            entry.Turn.Reached &&
-            (!entry.Turn.Fresh || holder.Exchange(holder.Container, std::move(entry.Turn.Fresh)));
-        if (!holder.Entity) holder.Place = place;
+        const std::uint64_t slot = holder.Place;
+        if (!holder.TakeOut()) return false;
+        const bool added = entry.Turn.Reached &&
+                           (!entry.Turn.Fresh ||
+                            holder.Exchange(holder.Container, std::move(entry.Turn.Fresh)));
+        holder.Place = slot;
         return added;
     }
 
