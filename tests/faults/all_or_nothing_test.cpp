@@ -1,5 +1,7 @@
 // Fails each step of every operation that moves or reshapes an object, and checks that the object
-// comes out of it whole: as it was before, or as the same operation leaves it without a fault.
+// comes out of it whole: as it was before, or as the same operation leaves it without a fault, and
+// painted in that order. A display that a container would not even put back must follow the next
+// change.
 
 #include <set>
 
@@ -185,6 +187,8 @@ const std::vector<KindSample>& AllSamples() {
     return samples;
 }
 
+const KindSample& PolygonBeingDrawn() { return AllSamples().back(); }
+
 /// A call that goes through and changes what the object shows.
 struct Change {
     const char* Name;
@@ -231,7 +235,7 @@ Outcome Run(const KindSample& kind, const Operation& operation, Source source, l
 
 }  // namespace
 
-TEST_CASE("an operation that fails part-way leaves the object as it was") {
+TEST_CASE("an operation that fails part-way leaves the object as it was, painted in its order") {
     long runs = 0;
     for (const KindSample& kind : AllSamples()) {
         for (const Operation& operation : Operations) {
@@ -277,7 +281,7 @@ TEST_CASE("a display that a container would not put back follows the next change
     }};
     for (const KindSample& kind : AllSamples()) {
         for (const Change& change : changes) {
-            if (change.WhileDrawn && &kind != &AllSamples().back()) continue;
+            if (change.WhileDrawn && &kind != &PolygonBeingDrawn()) continue;
             // Refused from a call on, or at two calls, so that some entities are missing; by
             // answering false, or the first time so and then by throwing.
             for (long run = 0; run < 144; ++run) {

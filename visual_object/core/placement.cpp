@@ -239,9 +239,9 @@ private:
         PlacedEntity& holder = *entry.Holder;
         const std::uint64_t slot = holder.Place;
         if (!holder.TakeOut()) return false;
-        const bool added = entry.Turn.Reached &&
-                           (!entry.Turn.Fresh ||
-                            holder.Exchange(holder.Container, std::move(entry.Turn.Fresh)));
+        const bool added =
+            entry.Turn.Reached &&
+            (!entry.Turn.Fresh || holder.Exchange(holder.Container, std::move(entry.Turn.Fresh)));
         holder.Place = slot;
         return added;
     }
