@@ -323,6 +323,33 @@ TEST_CASE("a display that a container would not put back follows the next change
     }
 }
 
+TEST_CASE("an entity that could not be made comes back where it belongs") {
+    // Raises the entities, and turns and moves them, all of which makes them anew.
+    const auto script = [](Host& h) {
+        return Succeeded(*h.Object->SetSelected(true, false), h) && h.Object->RotateLeft() &&
+               h.MoveBy(0.5, 0.25);
+    };
+    for (const KindSample& kind : AllSamples()) {
+        Host twin;
+        twin.Show(kind.Create(*twin.Object, &twin.Ratio));
+        REQUIRE((script(twin) && twin.Object->RotateRight()));
+        const std::vector<std::string> expected = PaintingOf(twin);
+        for (long nth = 1;; ++nth) {
+            INFO(std::string(kind.Name), ", GDI call ", nth, " failing");
+            Host host;
+            host.Show(kind.Create(*host.Object, &host.Ratio));
+            GdiFault.Arm(nth);
+            const bool wentThrough = script(host);
+            GdiFault.Disarm();
+            // A last turn makes again what the object went without.
+            if (wentThrough && host.Object->RotateRight()) {
+                CHECK(OrderDifference(PaintingOf(host), expected, false) == "");
+            }
+            if (!GdiFault.HasFired()) break;
+        }
+    }
+}
+
 TEST_CASE("a detached object has no display left to bring into line") {
     for (const KindSample& kind : KindSamples) {
         for (long nth = 1; nth <= 12; ++nth) {

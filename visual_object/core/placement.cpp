@@ -52,7 +52,7 @@ bool PlacedEntity::Exchange(ContainerRef container, EntityPtr fresh) {
 }
 
 bool PlacedEntity::ExchangeOrClear(ContainerRef container, EntityPtr fresh) {
-    return fresh ? Exchange(container, std::move(fresh)) : PutAside();
+    return fresh ? Exchange(container, std::move(fresh)) : PutAside(container);
 }
 
 bool PlacedEntity::Add(ContainerRef container, EntityPtr fresh) {
@@ -66,10 +66,15 @@ bool PlacedEntity::TakeOut() {
     return true;
 }
 
-bool PlacedEntity::PutAside() { return F_Withdraw(); }
+bool PlacedEntity::PutAside(ContainerRef container) {
+    if (!Entity) Container = container;
+    if (!F_Withdraw()) return false;
+    if (Place == 0) Place = NextPlace();
+    return true;
+}
 
 bool PlacedEntity::KeepIf(bool wanted) {
-    if (!wanted) PutAside();
+    if (!wanted) PutAside(Container);
     return wanted;
 }
 
@@ -110,9 +115,9 @@ bool PlacedPair::TakeOut() {
     return Second.TakeOut() && first;
 }
 
-bool PlacedPair::PutAside() {
-    const bool first = First.PutAside();
-    return Second.PutAside() && first;
+bool PlacedPair::PutAside(ContainerRef container) {
+    const bool first = First.PutAside(container);
+    return Second.PutAside(container) && first;
 }
 
 bool PlacedPair::Release() {
@@ -239,9 +244,15 @@ private:
         PlacedEntity& holder = *entry.Holder;
         const std::uint64_t slot = holder.Place;
         if (!holder.TakeOut()) return false;
-        const bool added =
-            entry.Turn.Reached &&
-            (!entry.Turn.Fresh || holder.Exchange(holder.Container, std::move(entry.Turn.Fresh)));
+        bool added = false;
+        try {
+            added = entry.Turn.Reached &&
+                    (!entry.Turn.Fresh ||
+                     holder.Exchange(holder.Container, std::move(entry.Turn.Fresh)));
+        } catch (...) {
+            holder.Place = slot;
+            throw;
+        }
         holder.Place = slot;
         return added;
     }

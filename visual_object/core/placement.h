@@ -54,8 +54,9 @@ public:
     bool TakeOut();
 
     /// Takes the entity out for now, while none can be shown in its stead: the next one belongs
-    /// where this one lay, and the object puts it there once it is back.
-    bool PutAside();
+    /// where this one lay, or where one added now would lie, and the object puts it there once it
+    /// is back. `container` is the one that the next one goes into when none is held.
+    bool PutAside(ContainerRef container);
 
     /// Answers `wanted`, having put the entity aside if it is not.
     bool KeepIf(bool wanted);
@@ -88,7 +89,7 @@ private:
     /// aside, where the next one belongs; 0 once it is out for good.
     std::uint64_t Place = 0;
 
-    /// Whether the entity lies higher than its place says: it came back on top, or a container
+    /// Whether the entity does not lie where its place says: it came back on top, or a container
     /// would not give it up to put it in its place.
     bool Misplaced = false;
 
@@ -128,7 +129,7 @@ public:
 
     /// All three ask for the second shape also when the first is refused.
     bool TakeOut();
-    bool PutAside();
+    bool PutAside(ContainerRef container);
     bool Release();
 
     void SetVisible(bool visible) const;

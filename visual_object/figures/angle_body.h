@@ -99,7 +99,7 @@ private:
         const auto leg1 = FrameOf(Leg1::F_GetSegment());
         const auto leg2 = FrameOf(Leg2::F_GetSegment());
         const UniquePen pen = MakeDottedPen();
-        if (!pen || !leg1 || !leg2) return this->Guides.PutAside();
+        if (!pen || !leg1 || !leg2) return this->Guides.PutAside(shapes);
         return this->Guides.Exchange(shapes, F_MakeArcShape(pen.get(), *leg1, *leg2));
     }
 

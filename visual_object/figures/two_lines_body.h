@@ -86,7 +86,7 @@ private:
     /// Without a pen the body does without connectors.
     bool F_ExchangeGuides(ContainerRef shapes) override {
         const UniquePen pen = MakeDottedPen();
-        if (!pen) return this->Guides.PutAside();
+        if (!pen) return this->Guides.PutAside(shapes);
         return this->Guides.Exchange(shapes, F_MakeConnectorShapes(pen.get()));
     }
 
