@@ -41,11 +41,11 @@ bool PlacedEntity::Exchange(ContainerRef container, EntityPtr fresh) {
         return Waiting->Fresh != nullptr;
     }
     if (!fresh || !Ask(Container, fresh.get(), Entity)) return false;
-    if (!Entity && Place != 0) {
-        Misplaced = true;
-        Returns.fetch_add(1, std::memory_order_relaxed);
-    } else if (!Entity) {
+    if (!Entity && Place == 0) {
         Place = NextPlace();
+    } else if (!Entity) {
+        Misplaced = true;  // It was put aside, and belongs below where an add puts it.
+        Returns.fetch_add(1, std::memory_order_relaxed);
     }
     Entity = fresh.release();
     return true;
@@ -61,8 +61,7 @@ bool PlacedEntity::Add(ContainerRef container, EntityPtr fresh) {
 
 bool PlacedEntity::TakeOut() {
     if (!F_Withdraw()) return false;
-    Place = 0;
-    Misplaced = false;
+    F_Forget();
     return true;
 }
 
@@ -79,10 +78,8 @@ bool PlacedEntity::KeepIf(bool wanted) {
 }
 
 bool PlacedEntity::Release() {
-    const bool takenOut = TakeOut();
-    Entity = nullptr;
-    Place = 0;
-    Misplaced = false;
+    const bool takenOut = F_Withdraw();
+    F_Forget();
     return takenOut;
 }
 
@@ -99,6 +96,12 @@ bool PlacedEntity::F_Withdraw() {
     if (Entity && !Ask(Container, nullptr, Entity)) return false;
     Entity = nullptr;
     return true;
+}
+
+void PlacedEntity::F_Forget() {
+    Entity = nullptr;
+    Place = 0;
+    Misplaced = false;
 }
 
 bool PlacedPair::Exchange(ContainerRef container, ShapePair fresh) {

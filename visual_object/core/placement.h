@@ -81,7 +81,11 @@ private:
         bool Reached = false;  ///< Whether the entity was exchanged or put aside meanwhile.
     };
 
+    /// Asks the container to give the entity up.
     bool F_Withdraw();
+
+    /// Holds nothing from here on, with no place to keep.
+    void F_Forget();
 
     ContainerRef Container = nullptr;
 

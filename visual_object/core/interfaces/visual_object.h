@@ -268,21 +268,23 @@ private:
         return F_CatchUp(change());
     }
 
-    /// Runs `operation`. When that answers false or throws, the values go back to what they were
-    /// before, and the display follows them.
+    /// Runs `operation` as a change. When that answers false or throws, the values go back to
+    /// what they were before, and the display follows them.
     bool F_AllOrNothing(auto operation) {
-        F_BeforeChange();
-        MIRT_image_impl::Snapshot before([this](auto& visitor) { I_VObjectVisitState(visitor); });
-        const unsigned changes = MIRT_image_impl::CountOfEntityChanges();
-        bool done = false;
-        try {
-            done = operation();
-        } catch (...) {
-            F_PutBack(before, changes);
-            throw;
-        }
-        if (!done) F_PutBack(before, changes);
-        return F_CatchUp(done);
+        return F_Change([&] {
+            MIRT_image_impl::Snapshot before(
+                [this](auto& visitor) { I_VObjectVisitState(visitor); });
+            const unsigned changes = MIRT_image_impl::CountOfEntityChanges();
+            bool done = false;
+            try {
+                done = operation();
+            } catch (...) {
+                F_PutBack(before, changes);
+                throw;
+            }
+            if (!done) F_PutBack(before, changes);
+            return done;
+        });
     }
 
     /// The display is made afresh only when an entity may have changed since `changes`.
