@@ -1,23 +1,12 @@
 #pragma once
 
-#include <windows.h>
+#include "display/interlocked_count.h"
 
 namespace MIRT_image_com_impl {
 
-class InterlockedCount {
-public:
-    constexpr explicit InterlockedCount(LONG initial) : Value(initial) {}
+using MIRT_image::InterlockedCount;
 
-    /// Both answer the new count.
-    LONG Increment() { return InterlockedExchangeAdd(&Value, 1) + 1; }
-    LONG Decrement() { return InterlockedExchangeAdd(&Value, -1) - 1; }
-    bool IsZero() const { return Value == 0; }
-
-private:
-    LONG Value;
-};
-
-// The library may be unloaded while both are zero.
+// The library may be unloaded while both are zero, and no display entity is alive.
 inline constinit InterlockedCount LiveObjects{0};
 inline constinit InterlockedCount ServerLocks{0};
 

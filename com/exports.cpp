@@ -4,6 +4,7 @@
 
 #include "com/Registery/Registry.h"
 #include "com/class_factory.h"
+#include "display/display_entity.h"
 
 using namespace MIRT_image_com_impl;
 
@@ -24,7 +25,9 @@ extern "C" BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID) {
 }
 
 extern "C" HRESULT WINAPI DllCanUnloadNow() {
-    return LiveObjects.IsZero() && ServerLocks.IsZero() ? S_OK : S_FALSE;
+    const bool unused = LiveObjects.IsZero() && ServerLocks.IsZero() &&
+                        MIRT_image::LiveEntities.IsZero();
+    return unused ? S_OK : S_FALSE;
 }
 
 extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object) {

@@ -2,15 +2,24 @@
 
 #include "display/gdi.h"
 #include "display/interfaces/display_entity.h"
+#include "display/interlocked_count.h"
 
 namespace MIRT_image {
+
+/// The entities that are alive, whoever holds them. An entity that a host holds runs the library's
+/// code when it draws and when it is deleted, so the library stays loaded while any is alive.
+inline constinit InterlockedCount LiveEntities{0};
 
 /// The state that shapes and notes have in common. `I` is iSHAPE or iNOTE.
 template <class I>
 class DrwDisplayEntity : public I {
 public:
+    DrwDisplayEntity() { LiveEntities.Increment(); }
+    DrwDisplayEntity(const DrwDisplayEntity&) = delete;
+    DrwDisplayEntity& operator=(const DrwDisplayEntity&) = delete;
+
     /// Whoever deletes an entity, through the interface or inside the library, ends up here.
-    virtual ~DrwDisplayEntity() = default;
+    virtual ~DrwDisplayEntity() { LiveEntities.Decrement(); }
 
     /// Hides the interface's destroying delete, which would come back through the slot that
     /// deletes and recurse.

@@ -53,6 +53,32 @@ TEST_CASE("objects and locks keep the library loaded, and a factory does not") {
     }
 }
 
+TEST_CASE("entities that the host holds keep the library loaded until it deletes the last") {
+    for (const KindSample& kind : KindSamples) {
+        CAPTURE(std::string(kind.Name));
+        Host host;
+        host.Show(kind.Create(*host.Object, &host.Ratio));
+        CHECK(host.Drag(kind.GripX, kind.GripY, 5, -5));
+        // The library destroys the entity that the refused exchange would have put in.
+        host.Shapes.Refusal.Arm(1);
+        CHECK(!host.Drag(kind.GripX + 5, kind.GripY - 5, -5, 5));
+        CHECK(host.Drag(kind.GripX + 5, kind.GripY - 5, -5, 5));
+
+        for (RecordingContainer* container : {&host.Notes, &host.Shapes}) {
+            container->Refusal.Arm(1, Fault::FromThereOn);
+        }
+        CHECK(!host.Object->Detach());
+        host.Object.reset();
+        CHECK(!host.Shapes.Entities.empty());
+        for (RecordingContainer* container : {&host.Notes, &host.Shapes}) {
+            for (; !container->Entities.empty(); container->Entities.pop_back()) {
+                CHECK(CanUnloadNow() == S_FALSE);
+            }
+        }
+        CHECK(CanUnloadNow() == S_OK);
+    }
+}
+
 TEST_CASE("an aggregated object counts on its outer object") {
     Outer outer;
     void* found = nullptr;
