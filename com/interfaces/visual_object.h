@@ -7,15 +7,25 @@
 #include "com/interfaces/client_ratio.h"
 #include "visual_object/core/interfaces/display_container.h"
 
+// Inline variables came with C++17, which MSVC and clang-cl build only when told to. Before it,
+// each translation unit has a copy of its own of the two identifiers.
+#if defined(__cpp_inline_variables)
+#define MIRT_IMAGE_COM_IDENTIFIER inline constexpr
+#else
+#define MIRT_IMAGE_COM_IDENTIFIER constexpr
+#endif
+
 namespace MIRT_image_com {
 
 /// {5E0B7C52-8D3A-4F61-9B27-C41A6E93D0F8}, ProgID "ZORADAD.VisualObject"
-inline constexpr CLSID CLSID_VisualObject{
+MIRT_IMAGE_COM_IDENTIFIER CLSID CLSID_VisualObject{
     0x5E0B7C52, 0x8D3A, 0x4F61, {0x9B, 0x27, 0xC4, 0x1A, 0x6E, 0x93, 0xD0, 0xF8}};
 
 /// {A93F1D64-27BE-4C05-8E7A-3D52B8C6F419}
-inline constexpr IID IID_IVisualObject{
+MIRT_IMAGE_COM_IDENTIFIER IID IID_IVisualObject{
     0xA93F1D64, 0x27BE, 0x4C05, {0x8E, 0x7A, 0x3D, 0x52, 0xB8, 0xC6, 0xF4, 0x19}};
+
+#undef MIRT_IMAGE_COM_IDENTIFIER
 
 /// One overlay. It is empty until a Create method gives it a kind; until then the other methods
 /// answer zero, null or false.
