@@ -25,8 +25,8 @@ extern "C" BOOL WINAPI DllEntryPoint(HINSTANCE module, DWORD reason, LPVOID) {
 }
 
 extern "C" HRESULT WINAPI DllCanUnloadNow() {
-    const bool unused = LiveObjects.IsZero() && ServerLocks.IsZero() &&
-                        MIRT_image::LiveEntities.IsZero();
+    const bool unused =
+        LiveObjects.IsZero() && ServerLocks.IsZero() && MIRT_image::LiveEntities.IsZero();
     return unused ? S_OK : S_FALSE;
 }
 

@@ -1,7 +1,8 @@
 // Fails each step of every operation that moves or reshapes an object, and checks that the object
 // comes out of it whole: as it was before, or as the same operation leaves it without a fault, and
 // painted in that order. A display that a container would not even put back must follow the next
-// change.
+// change. A setter keeps its value when it fails, and its display follows at once or at the next
+// change; called again, it leaves the object as one call that met no fault.
 
 #include <set>
 
@@ -252,6 +253,110 @@ TEST_CASE("an operation that fails part-way leaves the object as it was, painted
                     if (lasting.Answer) CHECK(lasting.State == clean.State);
                     runs += 2;
                     if (!once.Fired) break;
+                }
+            }
+        }
+    }
+    MESSAGE(runs, " runs");
+}
+
+namespace {
+
+/// A setter, or a split of a polygon's side, that runs on an object in the state that `Prepare`
+/// gives it.
+struct Setter {
+    const char* Name;
+    bool (*Prepare)(Host& host);
+    bool (*Run)(Host& host);
+    bool Splits = false;  ///< Whether it splits a side, which only a finished polygon does.
+};
+
+bool Unselected(Host& /*host*/) { return true; }
+bool Selected(Host& host) { return Succeeded(*host.Object->SetSelected(true, false), host); }
+
+const std::array<Setter, 6> Setters{{
+    {"select", Unselected,
+     [](Host& h) { return Succeeded(*h.Object->SetSelected(true, true), h); }},
+    {"select without the select mode", Unselected,
+     [](Host& h) { return Succeeded(*h.Object->SetSelected(true, false), h); }},
+    {"deselect", Selected,
+     [](Host& h) { return Succeeded(*h.Object->SetSelected(false, true), h); }},
+    {"change the select mode", Selected,
+     [](Host& h) { return Succeeded(*h.Object->SetSelected(true, true), h); }},
+    {"split a side", Unselected, [](Host& h) { return h.Object->AddVertex(180, 200); }, true},
+    {"split a side while selected", Selected, [](Host& h) { return h.Object->AddVertex(180, 200); },
+     true},
+}};
+
+/// What a host sees of an object: its values and its display, in order.
+struct Seen {
+    std::string State;
+    std::vector<std::string> Painting;
+
+    explicit Seen(Host& host) : State(StateOf(host)), Painting(PaintingOf(host)) {}
+};
+
+bool MoveOn(Host& host) { return host.MoveBy(1, 0.5); }
+
+/// Runs `setter` with the `nth` call of `source` failing, and then, once the fault is gone, the
+/// same setter again where it failed, or a move. Both must leave what a fresh attach shows: what
+/// `done` shows after the setter called again, and what `moved` shows after the move where the
+/// setter went through. Answers whether the fault fired.
+bool RunWithFault(const KindSample& kind, const Setter& setter, Source source, long nth,
+                  Fault::Span span, const Seen& done, const Seen& moved) {
+    Host host;
+    host.Show(kind.Create(*host.Object, &host.Ratio));
+    REQUIRE(setter.Prepare(host));
+    host.Shapes.RefusesByThrowing = source == ThrowingExchange;
+    Fault& fault = *std::array{&host.Shapes.Refusal, &host.Notes.Refusal, &host.Shapes.Refusal,
+                               &GdiFault, &AllocationFault}[source];
+    fault.Arm(nth, span);
+    const bool answer = setter.Run(host);
+    fault.Disarm();
+
+    // A split is no setter: called again, it would split once more.
+    const bool again = !answer && !setter.Splits;
+    REQUIRE((again ? setter.Run(host) : MoveOn(host)));
+    // Where the fault went unnoticed, the object may do without a dotted line or an arrow head.
+    const bool mayLack = answer;
+    if (answer || again) {
+        const Seen& expected = again ? done : moved;
+        CHECK(StateOf(host) == expected.State);
+        CHECK(OrderDifference(PaintingOf(host), expected.Painting, mayLack) == "");
+    }
+    if (again) {
+        REQUIRE(MoveOn(host));
+        CHECK(StateOf(host) == moved.State);
+        CHECK(OrderDifference(PaintingOf(host), moved.Painting, false) == "");
+    }
+    // Last, since it leaves the object detached.
+    CHECK(Difference(AsSet(PaintingOf(host)), AsSet(FreshPaintingOf(host)), mayLack) == "");
+    return fault.HasFired();
+}
+
+}  // namespace
+
+TEST_CASE("a setter that meets a fault is shown as it is, and called again as if it had not") {
+    long runs = 0;
+    for (const KindSample& kind : AllSamples()) {
+        for (const Setter& setter : Setters) {
+            if (setter.Splits && kind.Name != std::string("polygon")) continue;
+            Host clean;
+            clean.Show(kind.Create(*clean.Object, &clean.Ratio));
+            REQUIRE((setter.Prepare(clean) && setter.Run(clean)));
+            const Seen done(clean);
+            REQUIRE(MoveOn(clean));
+            const Seen moved(clean);
+            for (const Source source :
+                 {ShapeExchange, NoteExchange, ThrowingExchange, GdiCreation, Allocation}) {
+                for (const Fault::Span span : {Fault::Once, Fault::FromThereOn}) {
+                    for (long nth = 1;; ++nth) {
+                        INFO(std::string(kind.Name), ", ", std::string(setter.Name), ", fault ",
+                             source, std::string(span == Fault::Once ? " once" : " from there on"),
+                             " at call ", nth);
+                        ++runs;
+                        if (!RunWithFault(kind, setter, source, nth, span, done, moved)) break;
+                    }
                 }
             }
         }

@@ -15,12 +15,23 @@ std::atomic<std::uint64_t> Adds{0};
 /// How often an entity came back on top of the others, for all objects together.
 std::atomic<std::uint64_t> Returns{0};
 
+std::atomic<std::uint64_t> Refusals{0};
+
 std::uint64_t NextPlace() { return Adds.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+void CountRefusal() { Refusals.fetch_add(1, std::memory_order_relaxed); }
 
 /// A host that has cleared its pointer has no container to agree to anything.
 bool Ask(ContainerRef container, iDISPLAY_ENTITY* newEntity, iDISPLAY_ENTITY* oldEntity) {
     CountEntityChange();
-    return *container && (*container)->Exchange(newEntity, oldEntity);
+    try {
+        if (*container && (*container)->Exchange(newEntity, oldEntity)) return true;
+    } catch (...) {
+        CountRefusal();
+        throw;
+    }
+    CountRefusal();
+    return false;
 }
 
 }  // namespace
@@ -40,11 +51,22 @@ bool PlacedEntity::Exchange(ContainerRef container, EntityPtr fresh) {
         Waiting->Fresh = std::move(fresh);
         return Waiting->Fresh != nullptr;
     }
-    if (!fresh || !Ask(Container, fresh.get(), Entity)) return false;
-    if (!Entity && Place == 0) {
-        Place = NextPlace();
-    } else if (!Entity) {
-        Misplaced = true;  // It was put aside, and belongs below where an add puts it.
+    if (Rehearsing) {
+        if (Place == 0) Place = NextPlace();
+        return true;
+    }
+    // One that was put aside belongs below where an add puts it. One that has no place, being
+    // new or out for good, belongs where an add puts it now, and keeps that place when it cannot
+    // be shown.
+    const bool returning = !Entity && Place != 0;
+    if (Place == 0) Place = NextPlace();
+    if (!fresh) {
+        CountRefusal();
+        return false;
+    }
+    if (!Ask(Container, fresh.get(), Entity)) return false;
+    if (returning) {
+        Misplaced = true;
         Returns.fetch_add(1, std::memory_order_relaxed);
     }
     Entity = fresh.release();
@@ -56,18 +78,33 @@ bool PlacedEntity::ExchangeOrClear(ContainerRef container, EntityPtr fresh) {
 }
 
 bool PlacedEntity::Add(ContainerRef container, EntityPtr fresh) {
-    return fresh && TakeOut() && Exchange(container, std::move(fresh));
+    if ((fresh || Rehearsing) && TakeOut()) return Exchange(container, std::move(fresh));
+    // The old one stays, and belongs on top, where the new one was to come.
+    if (!Entity) Container = container;
+    if (!fresh) CountRefusal();
+    TakeTopPlace();
+    return false;
 }
 
 bool PlacedEntity::TakeOut() {
+    // One that stays is out for good all the same: where it lies is no longer its place, and the
+    // next exchange gives it that of an add.
+    Misplaced = Entity != nullptr;
+    Place = 0;
+    if (Rehearsing) return true;
     if (!F_Withdraw()) return false;
     F_Forget();
     return true;
 }
 
+void PlacedEntity::TakeTopPlace() {
+    Place = NextPlace();
+    Misplaced = Entity != nullptr;
+}
+
 bool PlacedEntity::PutAside(ContainerRef container) {
     if (!Entity) Container = container;
-    if (!F_Withdraw()) return false;
+    if (!Rehearsing && !F_Withdraw()) return false;
     if (Place == 0) Place = NextPlace();
     return true;
 }
@@ -78,6 +115,7 @@ bool PlacedEntity::KeepIf(bool wanted) {
 }
 
 bool PlacedEntity::Release() {
+    if (Rehearsing) return true;
     const bool takenOut = F_Withdraw();
     F_Forget();
     return takenOut;
@@ -105,12 +143,20 @@ void PlacedEntity::F_Forget() {
 }
 
 bool PlacedPair::Exchange(ContainerRef container, ShapePair fresh) {
-    return fresh.Second && First.Exchange(container, std::move(fresh.First)) &&
-           First.KeepIf(Second.Exchange(container, std::move(fresh.Second)));
+    if (!fresh.Second) fresh.First.reset();  // The first comes only with the second.
+    if (!First.Exchange(container, std::move(fresh.First))) {
+        Second.Exchange(container, nullptr);  // So that it keeps its turn after the first.
+        return false;
+    }
+    return First.KeepIf(Second.Exchange(container, std::move(fresh.Second)));
 }
 
 bool PlacedPair::Add(ContainerRef container, ShapePair fresh) {
-    return TakeOut() && Exchange(container, std::move(fresh));
+    if (TakeOut()) return Exchange(container, std::move(fresh));
+    // Both belong on top, where the new pair was to come.
+    First.TakeTopPlace();
+    Second.TakeTopPlace();
+    return false;
 }
 
 bool PlacedPair::TakeOut() {
@@ -246,10 +292,9 @@ private:
     static bool F_TakeTurn(Entry& entry) {
         PlacedEntity& holder = *entry.Holder;
         const std::uint64_t slot = holder.Place;
-        if (!holder.TakeOut()) return false;
         bool added = false;
         try {
-            added = entry.Turn.Reached &&
+            added = holder.TakeOut() && entry.Turn.Reached &&
                     (!entry.Turn.Fresh ||
                      holder.Exchange(holder.Container, std::move(entry.Turn.Fresh)));
         } catch (...) {
@@ -265,9 +310,51 @@ private:
     std::vector<Entry> Entries;
 };
 
+/// Runs a change with every holder of one object rehearsing it.
+class Rehearsal final : public StateVisitor {
+public:
+    void Run(iVISUAL_OBJECT& object, ChangeRef change) {
+        try {
+            object.I_VObjectVisitState(*this);
+            change();
+        } catch (...) {
+            F_Stop();
+            throw;
+        }
+        F_Stop();
+    }
+
+    void Visit(double& /*value*/) override {}
+    void Visit(bool& /*value*/) override {}
+    void Visit(int& /*value*/) override {}
+    void Visit(std::wstring& /*text*/) override {}
+
+    void Visit(PlacedEntity& entity, std::uint64_t /*place*/) override {
+        Holders.push_back(&entity);
+        entity.Rehearsing = true;
+    }
+
+private:
+    void F_Stop() {
+        for (PlacedEntity* holder : Holders) holder->Rehearsing = false;
+    }
+
+    std::vector<PlacedEntity*> Holders;
+};
+
+void Rehearse(iVISUAL_OBJECT& object, ChangeRef change) noexcept {
+    try {
+        Rehearsal().Run(object, change);
+    } catch (...) {
+        // What it could not rehearse stays as it was; the display shows that.
+    }
+}
+
 bool RefreshInOrder(iVISUAL_OBJECT& object, const Snapshot* before) {
     return DisplayOrder(before).Refresh(object);
 }
+
+std::uint64_t CountOfRefusals() noexcept { return Refusals.load(std::memory_order_relaxed); }
 
 bool HasReturned(iVISUAL_OBJECT& object, std::uint64_t& seen) noexcept {
     const std::uint64_t returns = Returns.load(std::memory_order_relaxed);

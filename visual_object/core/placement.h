@@ -40,18 +40,25 @@ public:
     explicit operator bool() const { return Entity != nullptr; }
 
     /// Puts `fresh` in the held entity's place, or into `container` when none is held. False, with
-    /// nothing changed, when it is refused or null.
+    /// the old entity kept, when it is refused or null; one that was to be added keeps the place
+    /// that it would have had.
     bool Exchange(ContainerRef container, EntityPtr fresh);
 
     /// Exchange for an entity that may be absent: a null `fresh` puts the held one aside.
     bool ExchangeOrClear(ContainerRef container, EntityPtr fresh);
 
-    /// Takes the held entity out and adds `fresh`, which so comes to lie on top.
+    /// Takes the held entity out and adds `fresh`, which so comes to lie on top. Where that fails,
+    /// the entity belongs on top all the same.
     bool Add(ContainerRef container, EntityPtr fresh);
 
     /// Takes the entity out for good: the next one comes to lie on top. An entity that the
-    /// container refuses to give up stays held.
+    /// container refuses to give up stays held, and the next exchange gives it the place of the
+    /// next one, which the object puts it in once the containers let it.
     bool TakeOut();
+
+    /// Gives the entity, or the next one when none is held, the place of one added now, on top,
+    /// whether or not it lies there.
+    void TakeTopPlace();
 
     /// Takes the entity out for now, while none can be shown in its stead: the next one belongs
     /// where this one lay, or where one added now would lie, and the object puts it there once it
@@ -73,6 +80,7 @@ protected:
 
 private:
     friend class DisplayOrder;
+    friend class Rehearsal;
 
     /// A fresh entity that waits for its turn to be added, while an object's display is being put
     /// in order.
@@ -98,6 +106,11 @@ private:
     bool Misplaced = false;
 
     Turn* Waiting = nullptr;
+
+    /// Whether a change is being rehearsed, which the containers do not hear of: the holder takes
+    /// every exchange as done and keeps the entity that it has, giving it the place that the
+    /// exchange would have given it. Making the display afresh then puts it there.
+    bool Rehearsing = false;
 };
 
 template <class Interface>
@@ -128,7 +141,7 @@ public:
     /// When the second shape is refused, the new first one is put aside again.
     bool Exchange(ContainerRef container, ShapePair fresh);
 
-    /// Takes the held pair out and adds `fresh`.
+    /// Takes the held pair out and adds `fresh`. Where that fails, both belong on top all the same.
     bool Add(ContainerRef container, ShapePair fresh);
 
     /// All three ask for the second shape also when the first is refused.

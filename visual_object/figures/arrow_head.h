@@ -43,15 +43,18 @@ protected:
     virtual Segment F_GetHeadAxis() const = 0;
     virtual bool F_IsHeadVisible() const = 0;
 
+    /// A head that the container will not give up is replaced all the same.
     bool F_OnLineAdded(ContainerRef shapes) override {
-        return Head.TakeOut() && F_OnLineReplaced(shapes);
+        const bool out = Head.TakeOut();
+        return F_OnLineReplaced(shapes) && out;
     }
 
     bool F_OnLineReplaced(ContainerRef shapes) override {
         return Head.ExchangeOrClear(shapes, F_MakeArrowHead());
     }
 
-    bool F_OnLineRemoved() override { return Head.Release(); }
+    /// A head that the container will not give up stays held, so that the next one replaces it.
+    bool F_OnLineRemoved() override { return Head.TakeOut(); }
 
     void F_OnLineMovedBy(double dx, double dy) override {
         if (Head) Head->MoveBy(ToPixel(dx), ToPixel(dy));

@@ -102,8 +102,10 @@ protected:
     /// Puts new guides in the place of those that are held, or into `shapes` when none are.
     virtual bool F_ExchangeGuides(ContainerRef shapes) = 0;
 
+    /// Guides that the container will not give up are replaced all the same.
     bool F_InsertGuides(ContainerRef shapes) {
-        return Guides.TakeOut() && F_ExchangeGuides(shapes);
+        const bool out = Guides.TakeOut();
+        return F_ExchangeGuides(shapes) && out;
     }
     bool F_AttachGuides(ContainerRef shapes) {
         return shapes ? F_InsertGuides(shapes) : Guides.Release();

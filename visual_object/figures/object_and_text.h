@@ -52,8 +52,7 @@ public:
     }
 
     bool I_VObjectSetSelected(bool selected, bool selectMode) override {
-        Require(!selected || CaptionPart::I_VObjectGetSelected() ||
-                    (F_RemoveLeaderLine() && F_AddLeaderLine()),
+        Require(!selected || CaptionPart::I_VObjectGetSelected() || F_RaiseLeaderLine(),
                 "VisualObjectImplementationObjectAndTextBasis::I_VObjectSetSelected(...) error");
         return ObjectPart::I_VObjectSetSelected(selected, selectMode) &&
                CaptionPart::I_VObjectSetSelected(selected, true);
@@ -189,7 +188,13 @@ private:
                LeaderLine.KeepIf(this->F_OnLineReplaced(shapes));
     }
 
-    bool F_AddLeaderLine() { return !F_IsAttached() || F_InsertLeaderLine(F_GetShapes()); }
+    /// Takes the line out and adds a new one, on top. One that the container will not give up is
+    /// replaced all the same.
+    bool F_RaiseLeaderLine() {
+        if (!F_IsAttached()) return true;
+        const bool out = LeaderLine.TakeOut() && this->F_OnLineRemoved();
+        return F_InsertLeaderLine(F_GetShapes()) && out;
+    }
 
     bool F_RemoveLeaderLine() {
         const bool removed = LeaderLine.Release();

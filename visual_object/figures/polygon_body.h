@@ -264,8 +264,11 @@ private:
         return F_PlaceSides(&Side::AddShapes, shapes) && F_OnLineAdded(shapes);
     }
 
+    /// Goes on after a side that stays, so that every side comes back on top.
     bool F_RemoveSegmentShapes() {
-        return std::ranges::all_of(Sides, &Side::RemoveShapes) && F_OnLineRemoved();
+        bool all = true;
+        for (Side& side : Sides) all &= side.RemoveShapes();
+        return all && F_OnLineRemoved();
     }
 
     DrwVisualObjectImplCurvePoints Points;

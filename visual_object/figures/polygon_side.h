@@ -26,7 +26,11 @@ public:
                Line.Exchange(shapes, CreateLineShape(style.Pen, side, style.Color, style.Visible));
     }
 
-    bool RemoveShapes() { return Outlines.TakeOut() && Line.TakeOut(); }
+    /// Asks for the line also when an outline stays.
+    bool RemoveShapes() {
+        const bool outlines = Outlines.TakeOut();
+        return Line.TakeOut() && outlines;
+    }
 
     void SetVisible(bool visible) const {
         Outlines.SetVisible(visible);

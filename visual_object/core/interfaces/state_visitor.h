@@ -63,6 +63,14 @@ public:
         visit(restorer);
     }
 
+    /// Whether `visit` shows the values that were kept, the texts and the places in containers
+    /// aside. Allocates nothing.
+    bool Holds(auto visit) const noexcept {
+        Comparer comparer{*this};
+        visit(comparer);
+        return comparer.Same;
+    }
+
     /// The `index`th value that was kept, counting every visit but those of texts; none for one
     /// that was not. A place in a container is kept exactly while it stays below 2^53.
     std::optional<double> ValueAt(std::size_t index) const {
@@ -129,6 +137,23 @@ private:
         Snapshot& Kept;
         std::size_t Number = 0;
         std::size_t Text = 0;
+    };
+
+    /// A value that was not kept, or a NaN where one was, counts as the same.
+    struct Comparer final : StateVisitor {
+        explicit Comparer(const Snapshot& kept) : Kept(kept) {}
+        void Visit(double& value) override { Compare(value); }
+        void Visit(bool& value) override { Compare(value); }
+        void Visit(int& value) override { Compare(value); }
+        void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override { ++Number; }
+        void Visit(std::wstring& /*text*/) override {}
+        void Compare(double value) {
+            const double kept = Kept.ValueAt(Number++).value_or(value);
+            if (kept != value && (kept == kept || value == value)) Same = false;
+        }
+        const Snapshot& Kept;
+        std::size_t Number = 0;
+        bool Same = true;
     };
 
     std::array<double, InPlace> Values;

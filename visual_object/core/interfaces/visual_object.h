@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 
 #include "visual_object/core/interfaces/display_container.h"
@@ -48,6 +49,14 @@ namespace MIRT_image_impl {
 /// back in the order that they had when `before` was taken; without it, in the order of the places
 /// that they keep. Answers whether all went through.
 bool RefreshInOrder(MIRT_image::iVISUAL_OBJECT& object, const Snapshot* before);
+
+/// Runs `change` on `object` with none of its exchanges sent: each holder of an entity takes them
+/// as done, and keeps the place that they would have given it. Whatever the change throws ends it.
+void Rehearse(MIRT_image::iVISUAL_OBJECT& object, ChangeRef change) noexcept;
+
+/// How often, over all objects, a container refused an entity or threw, or an entity could not be
+/// made to be shown.
+std::uint64_t CountOfRefusals() noexcept;
 
 /// Whether an entity of `object` that was put aside has come back on top, above entities that
 /// belong above it. `seen` is the count of such returns, over all objects, at the object's last
@@ -137,19 +146,19 @@ public:
     }
     bool VObjectGetVisible() const { return I_VObjectGetVisible(); }
     iVISUAL_OBJECT& VObjectSetVisible(bool visible) {
-        return Self(F_Change([&] { return I_VObjectSetVisible(visible); }));
+        return Self(F_SetState([&] { return I_VObjectSetVisible(visible); }));
     }
     bool VObjectGetEnabled() const { return I_VObjectGetEnabled(); }
     iVISUAL_OBJECT& VObjectSetEnabled(bool enabled) {
-        return Self(F_Change([&] { return I_VObjectSetEnabled(enabled); }));
+        return Self(F_SetState([&] { return I_VObjectSetEnabled(enabled); }));
     }
     bool VObjectGetSelected() const { return I_VObjectGetSelected(); }
     iVISUAL_OBJECT& VObjectSetSelected(bool selected, bool selectMode) {
-        return Self(F_Change([&] { return I_VObjectSetSelected(selected, selectMode); }));
+        return Self(F_SetState([&] { return I_VObjectSetSelected(selected, selectMode); }));
     }
     bool VObjectGetChecked() const { return I_VObjectGetChecked(); }
     iVISUAL_OBJECT& VObjectSetChecked(bool checked) {
-        return Self(F_Change([&] { return I_VObjectSetChecked(checked); }));
+        return Self(F_SetState([&] { return I_VObjectSetChecked(checked); }));
     }
     double VObjectGetLeft() const { return I_VObjectGetLeft(); }
     double VObjectGetTop() const { return I_VObjectGetTop(); }
@@ -213,8 +222,10 @@ public:
     }
 
     bool VObjectAttachShapes(ContainerRef shapes) { return I_VObjectAttachShapes(shapes); }
+    /// An attach makes the display afresh, so there is none to bring into line before it.
     bool VObjectAttach(ContainerRef notes, ContainerRef shapes) {
-        return F_CatchUp(I_VObjectAttachNote(notes) && I_VObjectAttachShapes(shapes));
+        return F_Watched(
+            [&] { return I_VObjectAttachNote(notes) && I_VObjectAttachShapes(shapes); });
     }
     /// An object that shows nothing has no display to bring into line.
     bool VObjectDetach() {
@@ -263,9 +274,69 @@ private:
     }
 
     /// Runs `change` on a display that is in line as far as the containers let it be.
-    bool F_Change(auto change) {
-        F_BeforeChange();
-        return F_CatchUp(change());
+    bool F_Change(MIRT_image_impl::ChangeRef change) final {
+        if (DisplayBehind) F_Redisplay(nullptr);
+        return F_Watched(change);
+    }
+
+    /// Runs `change`, and brings the display into line afterwards where it fell behind: where the
+    /// change met a refusal, whatever it answered, or where a change that went through found the
+    /// containers still refusing, or an entity came back above those that belong above it.
+    bool F_Watched(MIRT_image_impl::ChangeRef change) {
+        F_Settle();
+        bool changed = false;
+        try {
+            changed = change();
+        } catch (...) {
+            // It may have stopped half-way, with no refusal to tell of it.
+            F_CatchUp(false, MIRT_image_impl::CountOfEntityChanges() != SeenChanges);
+            throw;
+        }
+        return F_CatchUp(changed, false);
+    }
+
+    /// Answers `changed`.
+    bool F_CatchUp(bool changed, bool cutShort) noexcept {
+        if (cutShort || MIRT_image_impl::CountOfRefusals() != SeenRefusals ||
+            (changed && (DisplayBehind || MIRT_image_impl::HasReturned(*this, SeenReturns)))) {
+            F_Redisplay(nullptr);
+        }
+        return changed;
+    }
+
+    /// From here on, what the display meets is news.
+    void F_Settle() noexcept {
+        SeenRefusals = MIRT_image_impl::CountOfRefusals();
+        SeenChanges = MIRT_image_impl::CountOfEntityChanges();
+    }
+
+    /// Runs `setter`, one of the states', as a change. When that answers false or throws having
+    /// stored nothing, the object and its display are as they were before. Where it stored a new
+    /// value, that is kept as a call that went through would leave it: the values go back, the
+    /// setter runs again with every exchange taken as done, and the display follows what the
+    /// object holds in that order, or does so at the next change. The answer or the exception is
+    /// the setter's.
+    bool F_SetState(auto setter) {
+        return F_Change([&] {
+            MIRT_image_impl::Snapshot before(
+                [this](auto& visitor) { I_VObjectVisitState(visitor); });
+            const unsigned changes = MIRT_image_impl::CountOfEntityChanges();
+            std::exception_ptr failure;
+            try {
+                if (setter()) return true;
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (before.Holds([this](auto& visitor) { I_VObjectVisitState(visitor); })) {
+                F_PutBack(before, changes);
+            } else {
+                before.Restore([this](auto& visitor) { I_VObjectVisitState(visitor); });
+                MIRT_image_impl::Rehearse(*this, setter);
+                F_Redisplay(nullptr);
+            }
+            if (failure) std::rethrow_exception(failure);
+            return false;
+        });
     }
 
     /// Runs `operation` as a change. When that answers false or throws, the values go back to
@@ -287,38 +358,31 @@ private:
         });
     }
 
-    /// The display is made afresh only when an entity may have changed since `changes`.
+    /// The display is made afresh only when an entity may have changed since `changes`; otherwise
+    /// it shows the values as they were, whatever was refused on the way.
     void F_PutBack(MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
         before.Restore([this](auto& visitor) { I_VObjectVisitState(visitor); });
-        if (MIRT_image_impl::CountOfEntityChanges() != changes) F_Redisplay(&before);
-    }
-
-    /// A display that could not follow a put back is brought into line before the next change,
-    /// whose setters may need every entity in its place.
-    void F_BeforeChange() noexcept override {
-        if (DisplayBehind) F_Redisplay(nullptr);
-    }
-
-    /// Where the containers still refused that, or an entity came back above those that belong
-    /// above it, the display is brought into line after a change that went through. Answers
-    /// `changed`.
-    bool F_CatchUp(bool changed) noexcept override {
-        if (changed && (DisplayBehind || MIRT_image_impl::HasReturned(*this, SeenReturns))) {
-            F_Redisplay(nullptr);
+        if (MIRT_image_impl::CountOfEntityChanges() != changes) {
+            F_Redisplay(&before);
+        } else {
+            F_Settle();
         }
-        return changed;
     }
 
+    /// A refusal that this meets leaves the display behind, for the next change to bring along.
     void F_Redisplay(const MIRT_image_impl::Snapshot* before) noexcept {
         try {
             DisplayBehind = !MIRT_image_impl::RefreshInOrder(*this, before);
         } catch (...) {
             DisplayBehind = true;  // The next change tries again.
         }
+        F_Settle();
     }
 
     bool DisplayBehind = false;
     std::uint64_t SeenReturns = 0;
+    std::uint64_t SeenRefusals = 0;
+    unsigned SeenChanges = 0;
 };
 
 }  // namespace MIRT_image

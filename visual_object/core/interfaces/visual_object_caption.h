@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "visual_object/core/interfaces/change.h"
+
 namespace MIRT_image_impl {
 
 /// The setters of one value throw when the display cannot follow; I_CaptionSet answers false.
@@ -21,10 +23,9 @@ protected:
     virtual HFONT I_CaptionCreateFont() const = 0;
     virtual bool I_CaptionOperatorEqual(const iVISUAL_OBJECT_CAPTION_PROTECTED& other) = 0;
 
-    // The owner's display may have fallen behind its values. These two hear of each change through
-    // the public setters: before it, and with its answer when it went through, which they answer.
-    virtual void F_BeforeChange() noexcept {}
-    virtual bool F_CatchUp(bool changed) noexcept { return changed; }
+    /// Runs a change that a public setter makes, and answers its answer. The owner brings its
+    /// display into line around it, since that may have fallen behind its values.
+    virtual bool F_Change(ChangeRef change) { return change(); }
 
 public:
     virtual ~iVISUAL_OBJECT_CAPTION_PROTECTED() = default;
@@ -39,25 +40,21 @@ public:
     /// Null when the caption is empty.
     const wchar_t* CaptionGetText() const { return I_CaptionGetText(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetText(const wchar_t* text) {
-        F_BeforeChange();
-        return Self(F_CatchUp(I_CaptionSetText(text)));
+        return Self(F_Change([&] { return I_CaptionSetText(text); }));
     }
     COLORREF CaptionGetColor() const { return I_CaptionGetColor(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetColor(COLORREF color) {
-        F_BeforeChange();
-        return Self(F_CatchUp(I_CaptionSetColor(color)));
+        return Self(F_Change([&] { return I_CaptionSetColor(color); }));
     }
 
     /// The caption's own font, which it goes on owning.
     HFONT CaptionGetFont() const { return I_CaptionGetFont(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetFont(HFONT font) {
-        F_BeforeChange();
-        return Self(F_CatchUp(I_CaptionSetFont(font)));
+        return Self(F_Change([&] { return I_CaptionSetFont(font); }));
     }
     bool CaptionGetVisible() const { return I_CaptionGetVisible(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetVisible(bool visible) {
-        F_BeforeChange();
-        return Self(F_CatchUp(I_CaptionSetVisible(visible)));
+        return Self(F_Change([&] { return I_CaptionSetVisible(visible); }));
     }
 
 private:

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "visual_object/core/interfaces/change.h"
+
 #include <cstdint>
 
 namespace MIRT_image_impl {
@@ -17,10 +19,9 @@ protected:
     virtual HPEN I_PenCreate() const = 0;
     virtual bool I_PenOperatorEqual(const iVISUAL_OBJECT_PEN_PROTECTED& other) = 0;
 
-    // The owner's display may have fallen behind its values. These two hear of each change through
-    // the public setters: before it, and with its answer when it went through, which they answer.
-    virtual void F_BeforeChange() noexcept {}
-    virtual bool F_CatchUp(bool changed) noexcept { return changed; }
+    /// Runs a change that a public setter makes, and answers its answer. The owner brings its
+    /// display into line around it, since that may have fallen behind its values.
+    virtual bool F_Change(ChangeRef change) { return change(); }
 
 public:
     virtual ~iVISUAL_OBJECT_PEN_PROTECTED() = default;
@@ -34,25 +35,21 @@ class iVISUAL_OBJECT_PEN : public MIRT_image_impl::iVISUAL_OBJECT_PEN_PROTECTED 
 public:
     COLORREF PenGetColor() const { return I_PenGetColor(); }
     iVISUAL_OBJECT_PEN& PenSetColor(COLORREF color) {
-        F_BeforeChange();
-        return Self(F_CatchUp(I_PenSetColor(color)));
+        return Self(F_Change([&] { return I_PenSetColor(color); }));
     }
     std::int8_t PenGetStyle() const { return static_cast<std::int8_t>(I_PenGetStyle()); }
     iVISUAL_OBJECT_PEN& PenSetStyle(std::int8_t style) {
-        F_BeforeChange();
-        return Self(F_CatchUp(I_PenSetStyle(style)));
+        return Self(F_Change([&] { return I_PenSetStyle(style); }));
     }
     bool PenSet(COLORREF color, std::int8_t style) {
-        F_BeforeChange();
-        return F_CatchUp(I_PenSet(color, style));
+        return F_Change([&] { return I_PenSet(color, style); });
     }
 
     /// A new pen of width 1 for the caller to delete, or null.
     HPEN PenCreate() const { return I_PenCreate(); }
 
     iVISUAL_OBJECT_PEN& PenOperatorEqual(const iVISUAL_OBJECT_PEN& other) {
-        F_BeforeChange();
-        return Self(F_CatchUp(I_PenOperatorEqual(other)));
+        return Self(F_Change([&] { return I_PenOperatorEqual(other); }));
     }
 
 private:
