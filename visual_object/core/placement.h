@@ -14,6 +14,12 @@ using namespace MIRT_image;
 
 class DisplayOrder;
 
+/// The place of an entity added now: above every entity that was added before it, by any object.
+std::uint64_t NextPlace() noexcept;
+
+/// How often an entity that was put aside came back on top of the others, for all objects together.
+std::uint64_t CountOfReturns() noexcept;
+
 /// An entity in one of the host's containers, or none. The only caller of Exchange.
 ///
 /// A new entity is ours until the container accepts it, and is destroyed when it is refused. From
@@ -79,6 +85,7 @@ protected:
     iDISPLAY_ENTITY* Entity = nullptr;
 
 private:
+    // The display's order and its rehearsals read and give places, and see to the turns.
     friend class DisplayOrder;
     friend class Rehearsal;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,15 +11,6 @@
 namespace MIRT_image_impl {
 
 class PlacedEntity;
-
-/// Counts the calls that may change an entity in a host's container, for all objects together.
-/// An operation that failed with no such call in between has left the display as it was.
-inline std::atomic<unsigned> EntityChanges{0};
-
-inline void CountEntityChange() noexcept { EntityChanges.fetch_add(1, std::memory_order_relaxed); }
-inline unsigned CountOfEntityChanges() noexcept {
-    return EntityChanges.load(std::memory_order_relaxed);
-}
 
 /// Goes over the values of an object that its operations may change: positions, sizes, states, the
 /// caption's text, and the entities that it keeps in the host's containers. Each part visits its
@@ -40,8 +30,36 @@ protected:
     ~StateVisitor() = default;
 };
 
+/// Values kept in order: the first `InPlace` without memory of their own, the rest in a vector.
+template <class Value, std::size_t InPlace>
+class KeptValues {
+public:
+    /// Throws only when memory runs out.
+    void Keep(Value value) {
+        if (Count < InPlace) {
+            First[Count] = value;
+        } else {
+            Spilled.push_back(value);
+        }
+        ++Count;
+    }
+
+    /// The `index`th value that was kept; none for one that was not.
+    std::optional<Value> At(std::size_t index) const {
+        if (index < std::min(Count, InPlace)) return First[index];
+        if (index >= InPlace && index - InPlace < Spilled.size()) return Spilled[index - InPlace];
+        return std::nullopt;
+    }
+
+private:
+    std::array<Value, InPlace> First;
+    std::size_t Count = 0;
+    std::vector<Value> Spilled;
+};
+
 /// The values of an object as they were before an operation, so that one that fails can put them
 /// back to the bit. Putting back is not the inverse of the operation, which would not round alike.
+/// The places of its entities are kept too, for the display to put them back in their order.
 ///
 /// It lives on the stack for the length of one operation. The values of most objects fit in place;
 /// only those of a polygon with many vertices take memory of their own.
@@ -57,52 +75,37 @@ public:
     Snapshot& operator=(const Snapshot&) = delete;
 
     /// Gives the values back to what `visit` shows. Once only, since the texts are moved out; it
-    /// allocates nothing, so that it works when memory has run out.
+    /// allocates nothing, so that it works when memory has run out. Where the entities lay is for
+    /// the display to put right, afterwards.
     void Restore(auto visit) noexcept {
         Restorer restorer{*this};
         visit(restorer);
     }
 
-    /// Whether `visit` shows the values that were kept, the texts and the places in containers
-    /// aside. Allocates nothing.
+    /// Whether `visit` shows the values that were kept, the texts and the places aside. Allocates
+    /// nothing.
     bool Holds(auto visit) const noexcept {
         Comparer comparer{*this};
         visit(comparer);
         return comparer.Same;
     }
 
-    /// The `index`th value that was kept, counting every visit but those of texts; none for one
-    /// that was not. A place in a container is kept exactly while it stays below 2^53.
-    std::optional<double> ValueAt(std::size_t index) const {
-        if (index < std::min(Count, InPlace)) return Values[index];
-        if (index >= InPlace && index - InPlace < Spilled.size()) return Spilled[index - InPlace];
-        return std::nullopt;
-    }
+    /// The place that the `index`th holder of an entity had; none for one that was not visited.
+    std::optional<std::uint64_t> PlaceAt(std::size_t index) const { return Places.At(index); }
 
 private:
-    static constexpr std::size_t InPlace = 128;
-
-    void Keep(double value) {
-        if (Count < InPlace) {
-            Values[Count] = value;
-        } else {
-            Spilled.push_back(value);
-        }
-        ++Count;
-    }
-
     /// A value that was not kept stays as it is.
     void GiveBack(std::size_t index, double& value) const {
-        value = ValueAt(index).value_or(value);
+        value = Values.At(index).value_or(value);
     }
 
     struct Recorder final : StateVisitor {
         explicit Recorder(Snapshot& kept) : Kept(kept) {}
-        void Visit(double& value) override { Kept.Keep(value); }
-        void Visit(bool& value) override { Kept.Keep(value); }
-        void Visit(int& value) override { Kept.Keep(value); }
+        void Visit(double& value) override { Kept.Values.Keep(value); }
+        void Visit(bool& value) override { Kept.Values.Keep(value); }
+        void Visit(int& value) override { Kept.Values.Keep(value); }
         void Visit(PlacedEntity& /*entity*/, std::uint64_t place) override {
-            Kept.Keep(static_cast<double>(place));
+            Kept.Places.Keep(place);
         }
         void Visit(std::wstring& text) override {
             if (Kept.TextCount++ == 0) {
@@ -127,8 +130,7 @@ private:
             Kept.GiveBack(Number++, kept);
             value = static_cast<int>(kept);
         }
-        /// Where the entities lay is for the display to put right, afterwards.
-        void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override { ++Number; }
+        void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override {}
         void Visit(std::wstring& text) override {
             if (Text == 0 && Kept.TextCount > 0) text.swap(Kept.FirstText);
             if (Text > 0 && Text - 1 < Kept.MoreTexts.size()) text.swap(Kept.MoreTexts[Text - 1]);
@@ -145,10 +147,10 @@ private:
         void Visit(double& value) override { Compare(value); }
         void Visit(bool& value) override { Compare(value); }
         void Visit(int& value) override { Compare(value); }
-        void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override { ++Number; }
+        void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override {}
         void Visit(std::wstring& /*text*/) override {}
         void Compare(double value) {
-            const double kept = Kept.ValueAt(Number++).value_or(value);
+            const double kept = Kept.Values.At(Number++).value_or(value);
             if (kept != value && (kept == kept || value == value)) Same = false;
         }
         const Snapshot& Kept;
@@ -156,9 +158,8 @@ private:
         bool Same = true;
     };
 
-    std::array<double, InPlace> Values;
-    std::size_t Count = 0;
-    std::vector<double> Spilled;
+    KeptValues<double, 128> Values;
+    KeptValues<std::uint64_t, 32> Places;
     std::wstring FirstText;
     std::size_t TextCount = 0;
     std::vector<std::wstring> MoreTexts;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "visual_object/core/interfaces/display_container.h"
+#include "visual_object/core/interfaces/display_order.h"
 #include "visual_object/core/interfaces/state_visitor.h"
 #include "visual_object/core/interfaces/visual_object_caption.h"
 #include "visual_object/core/interfaces/visual_object_pen.h"
@@ -44,24 +45,6 @@ class iVISUAL_OBJECT;
 }  // namespace MIRT_image
 
 namespace MIRT_image_impl {
-
-/// Makes the display of `object` afresh, as its I_VObjectRefreshDisplay does, and puts its entities
-/// back in the order that they had when `before` was taken; without it, in the order of the places
-/// that they keep. Answers whether all went through.
-bool RefreshInOrder(MIRT_image::iVISUAL_OBJECT& object, const Snapshot* before);
-
-/// Runs `change` on `object` with none of its exchanges sent: each holder of an entity takes them
-/// as done, and keeps the place that they would have given it. Whatever the change throws ends it.
-void Rehearse(MIRT_image::iVISUAL_OBJECT& object, ChangeRef change) noexcept;
-
-/// How often, over all objects, a container refused an entity or threw, or an entity could not be
-/// made to be shown.
-std::uint64_t CountOfRefusals() noexcept;
-
-/// Whether an entity of `object` that was put aside has come back on top, above entities that
-/// belong above it. `seen` is the count of such returns, over all objects, at the object's last
-/// look; until another return, it is not looked at again.
-bool HasReturned(MIRT_image::iVISUAL_OBJECT& object, std::uint64_t& seen) noexcept;
 
 /// What the position setters throw when the display cannot follow.
 inline constexpr const char* SetXError =

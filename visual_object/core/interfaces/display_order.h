@@ -1,0 +1,48 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "visual_object/core/interfaces/change.h"
+
+namespace MIRT_image {
+class iVISUAL_OBJECT;
+}
+
+namespace MIRT_image_impl {
+
+class Snapshot;
+
+// What an object watches to tell that its display may have fallen behind its values. Each counts
+// for all objects together; an object compares them before and after one of its calls.
+
+/// The calls that may change an entity in a host's container. An operation that failed with none
+/// of them in between has left the display as it was.
+inline std::atomic<unsigned> EntityChanges{0};
+
+inline void CountEntityChange() noexcept { EntityChanges.fetch_add(1, std::memory_order_relaxed); }
+inline unsigned CountOfEntityChanges() noexcept {
+    return EntityChanges.load(std::memory_order_relaxed);
+}
+
+/// How often a container refused an entity or threw, or an entity could not be made to be shown.
+inline std::atomic<std::uint64_t> Refusals{0};
+
+inline void CountRefusal() noexcept { Refusals.fetch_add(1, std::memory_order_relaxed); }
+inline std::uint64_t CountOfRefusals() noexcept { return Refusals.load(std::memory_order_relaxed); }
+
+/// Makes the display of `object` afresh, as its I_VObjectRefreshDisplay does, and puts its entities
+/// back in the order that they had when `before` was taken; without it, in the order of the places
+/// that they keep. Answers whether all went through.
+bool RefreshInOrder(MIRT_image::iVISUAL_OBJECT& object, const Snapshot* before);
+
+/// Runs `change` on `object` with none of its exchanges sent: each holder of an entity takes them
+/// as done, and keeps the place that they would have given it. Whatever the change throws ends it.
+void Rehearse(MIRT_image::iVISUAL_OBJECT& object, ChangeRef change) noexcept;
+
+/// Whether an entity of `object` that was put aside has come back on top, above entities that
+/// belong above it. `seen` is the count of such returns, over all objects, at the object's last
+/// look; until another return, it is not looked at again.
+bool HasReturned(MIRT_image::iVISUAL_OBJECT& object, std::uint64_t& seen) noexcept;
+
+}  // namespace MIRT_image_impl
