@@ -112,12 +112,12 @@ private:
     /// would not give it up to put it in its place.
     bool Misplaced = false;
 
-    Turn* Waiting = nullptr;
-
     /// Whether a change is being rehearsed, which the containers do not hear of: the holder takes
     /// every exchange as done and keeps the entity that it has, giving it the place that the
     /// exchange would have given it. Making the display afresh then puts it there.
     bool Rehearsing = false;
+
+    Turn* Waiting = nullptr;
 };
 
 template <class Interface>
