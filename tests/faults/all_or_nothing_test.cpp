@@ -269,12 +269,33 @@ struct Setter {
     bool (*Prepare)(Host& host);
     bool (*Run)(Host& host);
     bool Splits = false;  ///< Whether it splits a side, which only a finished polygon does.
+    /// Whether it changes the pen, which leaves the background of a line as it was, where a line
+    /// that is made anew takes it from the pen.
+    bool Recolours = false;
 };
+
+/// The font that the caption is given, which the test case makes and deletes.
+HFONT GivenFont = nullptr;
 
 bool Unselected(Host& /*host*/) { return true; }
 bool Selected(Host& host) { return Succeeded(*host.Object->SetSelected(true, false), host); }
+bool Hidden(Host& host) { return Succeeded(*host.Object->SetVisible(false), host); }
 
-const std::array<Setter, 6> Setters{{
+const std::array<Setter, 15> Setters{{
+    {"hide", Unselected, [](Host& h) { return Succeeded(*h.Object->SetVisible(false), h); }},
+    {"show again", Hidden, [](Host& h) { return Succeeded(*h.Object->SetVisible(true), h); }},
+    {"disable", Selected, [](Host& h) { return Succeeded(*h.Object->SetEnabled(false), h); }},
+    {"check", Selected, [](Host& h) { return Succeeded(*h.Object->SetChecked(true), h); }},
+    {"set the caption text", Selected,
+     [](Host& h) { return Succeeded(*h.Object->SetCaptionText(L"two\nlines"), h); }},
+    {"set the caption colour", Unselected,
+     [](Host& h) { return Succeeded(*h.Object->SetCaptionColor(0x030201), h); }},
+    {"set the caption font", Unselected,
+     [](Host& h) { return Succeeded(*h.Object->SetCaptionFont(GivenFont), h); }},
+    {"hide the caption", Selected,
+     [](Host& h) { return Succeeded(*h.Object->SetCaptionVisible(false), h); }},
+    {"set the pen colour", Selected,
+     [](Host& h) { return Succeeded(*h.Object->SetPenColor(0x060504), h); }, false, true},
     {"select", Unselected,
      [](Host& h) { return Succeeded(*h.Object->SetSelected(true, true), h); }},
     {"select without the select mode", Unselected,
@@ -319,15 +340,19 @@ bool RunWithFault(const KindSample& kind, const Setter& setter, Source source, l
     REQUIRE((again ? setter.Run(host) : MoveOn(host)));
     // Where the fault went unnoticed, the object may do without a dotted line or an arrow head.
     const bool mayLack = answer;
+    const auto painted = [&setter](const std::vector<std::string>& painting) {
+        return setter.Recolours ? WithoutBackground(painting) : painting;
+    };
     if (answer || again) {
         const Seen& expected = again ? done : moved;
         CHECK(StateOf(host) == expected.State);
-        CHECK(OrderDifference(PaintingOf(host), expected.Painting, mayLack) == "");
+        CHECK(OrderDifference(painted(PaintingOf(host)), painted(expected.Painting), mayLack) ==
+              "");
     }
     if (again) {
         REQUIRE(MoveOn(host));
         CHECK(StateOf(host) == moved.State);
-        CHECK(OrderDifference(PaintingOf(host), moved.Painting, false) == "");
+        CHECK(OrderDifference(painted(PaintingOf(host)), painted(moved.Painting), false) == "");
     }
     // Last, since it leaves the object detached.
     CHECK(Difference(AsSet(PaintingOf(host)), AsSet(FreshPaintingOf(host)), mayLack) == "");
@@ -337,6 +362,8 @@ bool RunWithFault(const KindSample& kind, const Setter& setter, Source source, l
 }  // namespace
 
 TEST_CASE("a setter that meets a fault is shown as it is, and called again as if it had not") {
+    const MIRT_image::UniqueFont font = MakeTestFont("Courier New");
+    GivenFont = font.get();
     long runs = 0;
     for (const KindSample& kind : AllSamples()) {
         for (const Setter& setter : Setters) {
@@ -362,6 +389,7 @@ TEST_CASE("a setter that meets a fault is shown as it is, and called again as if
         }
     }
     MESSAGE(runs, " runs");
+    GivenFont = nullptr;
 }
 
 TEST_CASE("a display that a container would not put back follows the next change of any kind") {

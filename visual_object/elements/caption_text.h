@@ -71,6 +71,7 @@ public:
     void I_VObjectVisitState(StateVisitor& visitor) override {
         Basis::I_VObjectVisitState(visitor);
         visitor.Visit(Text);
+        visitor.Visit(Fitted);
         Note.VisitState(visitor);
     }
 
@@ -94,11 +95,12 @@ public:
         StoreBox(Union(this->F_GetBox(), F_GetFigureBounds()), left, top, right, bottom);
     }
 
-    /// Null stands for the empty text.
+    /// Null stands for the empty text. The same text again is news while the box is not fitted.
     bool F_SetText(const wchar_t* text) {
         const std::wstring_view wanted = text ? text : L"";
-        if (wanted == Text) return true;
+        if (wanted == Text && Fitted) return true;
         Text = wanted;
+        Fitted = false;
         return (!Note || F_HasFitted(F_GetNote().SetText(Text.c_str()))) && F_FitBox();
     }
 
@@ -154,10 +156,11 @@ private:
     }
 
     bool F_SetFont(HFONT font) {
-        if (F_IsSameFont(Font.get(), font)) return true;
+        if (F_IsSameFont(Font.get(), font) && Fitted) return true;
         UniqueFont copy = F_CopyFont(font);
         if (!copy) return false;
         Font = std::move(copy);
+        Fitted = false;
         return (!Note || (F_GetNote().SetFont(Font.get()) && F_HasFitted(F_GetNote()))) &&
                F_FitBox();
     }
@@ -178,6 +181,7 @@ private:
     /// A box that cannot follow counts only while there is a text in it.
     bool F_FitBox() {
         const std::optional<Point> halfSize = F_MeasureText();
+        Fitted = halfSize.has_value();
         return halfSize && (this->F_SetHalfSize(*halfSize) || !Note);
     }
 
@@ -207,6 +211,9 @@ private:
     bool F_RemoveNote() { return Note.Release(); }
 
     std::wstring Text;
+    /// Whether the box was fitted to the text and the font. Where the note or the measuring
+    /// failed, it was not, and the same text or font given again fits it.
+    bool Fitted = false;
     UniqueFont Font;
     COLORREF Color = Black;
     PlacedNote Note;

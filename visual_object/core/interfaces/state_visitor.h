@@ -82,7 +82,7 @@ public:
         visit(restorer);
     }
 
-    /// Whether `visit` shows the values that were kept, the texts and the places aside. Allocates
+    /// Whether `visit` shows the values and the texts that were kept, the places aside. Allocates
     /// nothing.
     bool Holds(auto visit) const noexcept {
         Comparer comparer{*this};
@@ -141,20 +141,27 @@ private:
         std::size_t Text = 0;
     };
 
-    /// A value that was not kept, or a NaN where one was, counts as the same.
+    /// A value or a text that was not kept, or a NaN where one was, counts as the same.
     struct Comparer final : StateVisitor {
         explicit Comparer(const Snapshot& kept) : Kept(kept) {}
         void Visit(double& value) override { Compare(value); }
         void Visit(bool& value) override { Compare(value); }
         void Visit(int& value) override { Compare(value); }
         void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override {}
-        void Visit(std::wstring& /*text*/) override {}
+        void Visit(std::wstring& text) override {
+            const std::wstring* kept = nullptr;
+            if (Text == 0 && Kept.TextCount > 0) kept = &Kept.FirstText;
+            if (Text > 0 && Text - 1 < Kept.MoreTexts.size()) kept = &Kept.MoreTexts[Text - 1];
+            ++Text;
+            if (kept && *kept != text) Same = false;
+        }
         void Compare(double value) {
             const double kept = Kept.Values.At(Number++).value_or(value);
             if (kept != value && (kept == kept || value == value)) Same = false;
         }
         const Snapshot& Kept;
         std::size_t Number = 0;
+        std::size_t Text = 0;
         bool Same = true;
     };
 

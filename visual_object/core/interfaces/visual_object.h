@@ -257,7 +257,7 @@ private:
     }
 
     /// Runs `change` on a display that is in line as far as the containers let it be.
-    bool F_Change(MIRT_image_impl::ChangeRef change) final {
+    bool F_Change(MIRT_image_impl::ChangeRef change) {
         if (DisplayBehind) F_Redisplay(nullptr);
         return F_Watched(change);
     }
@@ -293,13 +293,15 @@ private:
         SeenChanges = MIRT_image_impl::CountOfEntityChanges();
     }
 
-    /// Runs `setter`, one of the states', as a change. When that answers false or throws having
+    bool F_SetValue(MIRT_image_impl::ChangeRef setter) final { return F_SetState(setter); }
+
+    /// Runs `setter`, one of the public ones, as a change. When that answers false or throws having
     /// stored nothing, the object and its display are as they were before. Where it stored a new
     /// value, that is kept as a call that went through would leave it: the values go back, the
     /// setter runs again with every exchange taken as done, and the display follows what the
     /// object holds in that order, or does so at the next change. The answer or the exception is
     /// the setter's.
-    bool F_SetState(auto setter) {
+    bool F_SetState(MIRT_image_impl::ChangeRef setter) {
         return F_Change([&] {
             MIRT_image_impl::Snapshot before(
                 [this](auto& visitor) { I_VObjectVisitState(visitor); });

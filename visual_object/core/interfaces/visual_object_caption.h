@@ -23,9 +23,10 @@ protected:
     virtual HFONT I_CaptionCreateFont() const = 0;
     virtual bool I_CaptionOperatorEqual(const iVISUAL_OBJECT_CAPTION_PROTECTED& other) = 0;
 
-    /// Runs a change that a public setter makes, and answers its answer. The owner brings its
-    /// display into line around it, since that may have fallen behind its values.
-    virtual bool F_Change(ChangeRef change) { return change(); }
+    /// Runs a public setter, and answers its answer. The owner brings its display into line around
+    /// it, since that may have fallen behind its values, and keeps what a setter that fails stored
+    /// as one that went through would leave it.
+    virtual bool F_SetValue(ChangeRef setter) { return setter(); }
 
 public:
     virtual ~iVISUAL_OBJECT_CAPTION_PROTECTED() = default;
@@ -40,21 +41,21 @@ public:
     /// Null when the caption is empty.
     const wchar_t* CaptionGetText() const { return I_CaptionGetText(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetText(const wchar_t* text) {
-        return Self(F_Change([&] { return I_CaptionSetText(text); }));
+        return Self(F_SetValue([&] { return I_CaptionSetText(text); }));
     }
     COLORREF CaptionGetColor() const { return I_CaptionGetColor(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetColor(COLORREF color) {
-        return Self(F_Change([&] { return I_CaptionSetColor(color); }));
+        return Self(F_SetValue([&] { return I_CaptionSetColor(color); }));
     }
 
     /// The caption's own font, which it goes on owning.
     HFONT CaptionGetFont() const { return I_CaptionGetFont(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetFont(HFONT font) {
-        return Self(F_Change([&] { return I_CaptionSetFont(font); }));
+        return Self(F_SetValue([&] { return I_CaptionSetFont(font); }));
     }
     bool CaptionGetVisible() const { return I_CaptionGetVisible(); }
     iVISUAL_OBJECT_CAPTION& CaptionSetVisible(bool visible) {
-        return Self(F_Change([&] { return I_CaptionSetVisible(visible); }));
+        return Self(F_SetValue([&] { return I_CaptionSetVisible(visible); }));
     }
 
 private:

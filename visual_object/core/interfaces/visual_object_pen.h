@@ -19,9 +19,10 @@ protected:
     virtual HPEN I_PenCreate() const = 0;
     virtual bool I_PenOperatorEqual(const iVISUAL_OBJECT_PEN_PROTECTED& other) = 0;
 
-    /// Runs a change that a public setter makes, and answers its answer. The owner brings its
-    /// display into line around it, since that may have fallen behind its values.
-    virtual bool F_Change(ChangeRef change) { return change(); }
+    /// Runs a public setter, and answers its answer. The owner brings its display into line around
+    /// it, since that may have fallen behind its values, and keeps what a setter that fails stored
+    /// as one that went through would leave it.
+    virtual bool F_SetValue(ChangeRef setter) { return setter(); }
 
 public:
     virtual ~iVISUAL_OBJECT_PEN_PROTECTED() = default;
@@ -35,21 +36,21 @@ class iVISUAL_OBJECT_PEN : public MIRT_image_impl::iVISUAL_OBJECT_PEN_PROTECTED 
 public:
     COLORREF PenGetColor() const { return I_PenGetColor(); }
     iVISUAL_OBJECT_PEN& PenSetColor(COLORREF color) {
-        return Self(F_Change([&] { return I_PenSetColor(color); }));
+        return Self(F_SetValue([&] { return I_PenSetColor(color); }));
     }
     std::int8_t PenGetStyle() const { return static_cast<std::int8_t>(I_PenGetStyle()); }
     iVISUAL_OBJECT_PEN& PenSetStyle(std::int8_t style) {
-        return Self(F_Change([&] { return I_PenSetStyle(style); }));
+        return Self(F_SetValue([&] { return I_PenSetStyle(style); }));
     }
     bool PenSet(COLORREF color, std::int8_t style) {
-        return F_Change([&] { return I_PenSet(color, style); });
+        return F_SetValue([&] { return I_PenSet(color, style); });
     }
 
     /// A new pen of width 1 for the caller to delete, or null.
     HPEN PenCreate() const { return I_PenCreate(); }
 
     iVISUAL_OBJECT_PEN& PenOperatorEqual(const iVISUAL_OBJECT_PEN& other) {
-        return Self(F_Change([&] { return I_PenOperatorEqual(other); }));
+        return Self(F_SetValue([&] { return I_PenOperatorEqual(other); }));
     }
 
 private:
