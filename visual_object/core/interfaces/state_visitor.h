@@ -94,6 +94,13 @@ public:
     std::optional<std::uint64_t> PlaceAt(std::size_t index) const { return Places.At(index); }
 
 private:
+    /// The `index`th text that `kept` holds, or null; const where `kept` is.
+    template <class Kept>
+    static auto TextAt(Kept& kept, std::size_t index) -> decltype(&kept.FirstText) {
+        if (index == 0) return kept.TextCount > 0 ? &kept.FirstText : nullptr;
+        return index - 1 < kept.MoreTexts.size() ? &kept.MoreTexts[index - 1] : nullptr;
+    }
+
     /// A value that was not kept stays as it is.
     void GiveBack(std::size_t index, double& value) const {
         value = Values.At(index).value_or(value);
@@ -132,9 +139,7 @@ private:
         }
         void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override {}
         void Visit(std::wstring& text) override {
-            if (Text == 0 && Kept.TextCount > 0) text.swap(Kept.FirstText);
-            if (Text > 0 && Text - 1 < Kept.MoreTexts.size()) text.swap(Kept.MoreTexts[Text - 1]);
-            ++Text;
+            if (std::wstring* kept = TextAt(Kept, Text++)) text.swap(*kept);
         }
         Snapshot& Kept;
         std::size_t Number = 0;
@@ -149,10 +154,7 @@ private:
         void Visit(int& value) override { Compare(value); }
         void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override {}
         void Visit(std::wstring& text) override {
-            const std::wstring* kept = nullptr;
-            if (Text == 0 && Kept.TextCount > 0) kept = &Kept.FirstText;
-            if (Text > 0 && Text - 1 < Kept.MoreTexts.size()) kept = &Kept.MoreTexts[Text - 1];
-            ++Text;
+            const std::wstring* kept = TextAt(Kept, Text++);
             if (kept && *kept != text) Same = false;
         }
         void Compare(double value) {
