@@ -114,9 +114,7 @@ private:
     /// them is added. Until it is, it lies below the place that it now has.
     void F_GiveSlots() {
         for (Entry& entry : Entries) {
-            if (!entry.Raised) continue;
-            entry.Holder->Place = NextPlace();
-            entry.Holder->Misplaced = entry.Holder->Entity != nullptr;
+            if (entry.Raised) entry.Holder->TakeTopPlace();
         }
     }
 

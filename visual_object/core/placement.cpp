@@ -11,6 +11,9 @@ std::atomic<std::uint64_t> Adds{0};
 /// How often an entity came back on top of the others, for all objects together.
 std::atomic<std::uint64_t> Returns{0};
 
+/// The place of an entity added now: above every entity that was added before it, by any object.
+std::uint64_t NextPlace() noexcept { return Adds.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 /// A host that has cleared its pointer has no container to agree to anything.
 bool Ask(ContainerRef container, iDISPLAY_ENTITY* newEntity, iDISPLAY_ENTITY* oldEntity) {
     CountEntityChange();
@@ -25,8 +28,6 @@ bool Ask(ContainerRef container, iDISPLAY_ENTITY* newEntity, iDISPLAY_ENTITY* ol
 }
 
 }  // namespace
-
-std::uint64_t NextPlace() noexcept { return Adds.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 std::uint64_t CountOfReturns() noexcept { return Returns.load(std::memory_order_relaxed); }
 

@@ -14,9 +14,6 @@ using namespace MIRT_image;
 
 class DisplayOrder;
 
-/// The place of an entity added now: above every entity that was added before it, by any object.
-std::uint64_t NextPlace() noexcept;
-
 /// How often an entity that was put aside came back on top of the others, for all objects together.
 std::uint64_t CountOfReturns() noexcept;
 

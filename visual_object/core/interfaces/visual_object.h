@@ -287,6 +287,11 @@ private:
         return changed;
     }
 
+    /// Goes over the values of the object, for a snapshot to keep, compare or put back.
+    auto F_Values() {
+        return [this](auto& visitor) { I_VObjectVisitState(visitor); };
+    }
+
     /// From here on, what the display meets is news.
     void F_Settle() noexcept {
         SeenRefusals = MIRT_image_impl::CountOfRefusals();
@@ -303,8 +308,7 @@ private:
     /// the setter's.
     bool F_SetState(MIRT_image_impl::ChangeRef setter) {
         return F_Change([&] {
-            MIRT_image_impl::Snapshot before(
-                [this](auto& visitor) { I_VObjectVisitState(visitor); });
+            MIRT_image_impl::Snapshot before(F_Values());
             const unsigned changes = MIRT_image_impl::CountOfEntityChanges();
             std::exception_ptr failure;
             try {
@@ -312,10 +316,10 @@ private:
             } catch (...) {
                 failure = std::current_exception();
             }
-            if (before.Holds([this](auto& visitor) { I_VObjectVisitState(visitor); })) {
+            if (before.Holds(F_Values())) {
                 F_PutBack(before, changes);
             } else {
-                before.Restore([this](auto& visitor) { I_VObjectVisitState(visitor); });
+                before.Restore(F_Values());
                 MIRT_image_impl::Rehearse(*this, setter);
                 F_Redisplay(nullptr);
             }
@@ -328,8 +332,7 @@ private:
     /// what they were before, and the display follows them.
     bool F_AllOrNothing(auto operation) {
         return F_Change([&] {
-            MIRT_image_impl::Snapshot before(
-                [this](auto& visitor) { I_VObjectVisitState(visitor); });
+            MIRT_image_impl::Snapshot before(F_Values());
             const unsigned changes = MIRT_image_impl::CountOfEntityChanges();
             bool done = false;
             try {
@@ -346,7 +349,7 @@ private:
     /// The display is made afresh only when an entity may have changed since `changes`; otherwise
     /// it shows the values as they were, whatever was refused on the way.
     void F_PutBack(MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
-        before.Restore([this](auto& visitor) { I_VObjectVisitState(visitor); });
+        before.Restore(F_Values());
         if (MIRT_image_impl::CountOfEntityChanges() != changes) {
             F_Redisplay(&before);
         } else {
