@@ -35,6 +35,9 @@ using UniqueBitmap = UniqueHandle<HBITMAP>;
 using MemoryDC = UniqueHandle<HDC, MemoryDCDeleter>;
 using ScreenDC = UniqueHandle<HDC, ScreenDCReleaser>;
 
+/// A font that more than one owner may keep alive; made from a UniqueFont.
+using SharedFont = std::shared_ptr<std::remove_pointer_t<HFONT>>;
+
 /// Changes one setting of a device context until the end of the scope. `Set` is a GDI call that
 /// answers the value it replaced.
 template <class Value, class Set>

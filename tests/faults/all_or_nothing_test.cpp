@@ -69,7 +69,8 @@ const std::array<Operation, 15> Operations{{
      true},
 }};
 
-/// What a user sees of the object's values: its export, its bounds and its states.
+/// What a user sees of the object's values: its export, its bounds, its states, its pen and its
+/// caption.
 std::string StateOf(Host& host) {
     IVisualObject& object = *host.Object;
     const std::wstring text = ExportOf(object);
@@ -80,6 +81,14 @@ std::string StateOf(Host& host) {
     for (const double edge : host.BoundingRect()) state << ' ' << edge;
     state << ' ' << object.GetVisible() << object.GetEnabled() << object.GetSelected()
           << object.GetChecked();
+    state << " pen " << object.GetPenColor() << ' ' << int{Inner(host).Pen.PenGetStyle()};
+    const std::wstring caption = host.Caption();
+    state << " caption " << std::string(caption.begin(), caption.end()) << ' '
+          << object.GetCaptionColor() << ' ' << object.GetCaptionVisible();
+    if (const auto font = MIRT_image::Describe<LOGFONTA>(object.GetCaptionFont())) {
+        state << ' ' << font->lfHeight << ' ' << font->lfWidth << ' ' << font->lfWeight << ' '
+              << int{font->lfItalic} << int{font->lfCharSet} << ' ' << font->lfFaceName;
+    }
     return state.str();
 }
 
@@ -262,13 +271,16 @@ TEST_CASE("an operation that fails part-way leaves the object as it was, painted
 
 namespace {
 
-/// A setter, or a split of a polygon's side, that runs on an object in the state that `Prepare`
+/// A setter, or a call that adds a vertex, that runs on an object in the state that `Prepare`
 /// gives it.
 struct Setter {
     const char* Name;
     bool (*Prepare)(Host& host);
     bool (*Run)(Host& host);
-    bool Splits = false;  ///< Whether it splits a side, which only a finished polygon does.
+    /// The only kind that takes it, where not all do.
+    const char* Only = nullptr;
+    /// Whether it adds a vertex, which is no setter: called again, it would add one more.
+    bool AddsVertex = false;
     /// Whether it changes the pen, which leaves the background of a line as it was, where a line
     /// that is made anew takes it from the pen.
     bool Recolours = false;
@@ -281,7 +293,19 @@ bool Unselected(Host& /*host*/) { return true; }
 bool Selected(Host& host) { return Succeeded(*host.Object->SetSelected(true, false), host); }
 bool Hidden(Host& host) { return Succeeded(*host.Object->SetVisible(false), host); }
 
-const std::array<Setter, 15> Setters{{
+/// Runs a setter that only the object itself offers, as the facade would.
+bool Inside(Host& host, bool (*set)(MIRT_image::iVISUAL_OBJECT& object)) {
+    try {
+        return set(Inner(host));
+    } catch (...) {
+        return false;
+    }
+}
+
+const char* const Finished = "polygon";
+const char* const BeingDrawn = "polygon being drawn";
+
+const std::array<Setter, 19> Setters{{
     {"hide", Unselected, [](Host& h) { return Succeeded(*h.Object->SetVisible(false), h); }},
     {"show again", Hidden, [](Host& h) { return Succeeded(*h.Object->SetVisible(true), h); }},
     {"disable", Selected, [](Host& h) { return Succeeded(*h.Object->SetEnabled(false), h); }},
@@ -295,7 +319,18 @@ const std::array<Setter, 15> Setters{{
     {"hide the caption", Selected,
      [](Host& h) { return Succeeded(*h.Object->SetCaptionVisible(false), h); }},
     {"set the pen colour", Selected,
-     [](Host& h) { return Succeeded(*h.Object->SetPenColor(0x060504), h); }, false, true},
+     [](Host& h) { return Succeeded(*h.Object->SetPenColor(0x060504), h); }, nullptr, false, true},
+    {"set the pen style", Unselected,
+     [](Host& h) {
+         return Inside(h, [](auto& o) {
+             o.Pen.PenSetStyle(PS_DASH);  // Throws when it fails.
+             return true;
+         });
+     },
+     nullptr, false, true},
+    {"set the pen's colour and style", Selected,
+     [](Host& h) { return Inside(h, [](auto& o) { return o.Pen.PenSet(0x090807, PS_DASHDOT); }); },
+     nullptr, false, true},
     {"select", Unselected,
      [](Host& h) { return Succeeded(*h.Object->SetSelected(true, true), h); }},
     {"select without the select mode", Unselected,
@@ -304,9 +339,14 @@ const std::array<Setter, 15> Setters{{
      [](Host& h) { return Succeeded(*h.Object->SetSelected(false, true), h); }},
     {"change the select mode", Selected,
      [](Host& h) { return Succeeded(*h.Object->SetSelected(true, true), h); }},
-    {"split a side", Unselected, [](Host& h) { return h.Object->AddVertex(180, 200); }, true},
-    {"split a side while selected", Selected, [](Host& h) { return h.Object->AddVertex(180, 200); },
+    {"split a side", Unselected, [](Host& h) { return h.Object->AddVertex(180, 200); }, Finished,
      true},
+    {"split a side while selected", Selected, [](Host& h) { return h.Object->AddVertex(180, 200); },
+     Finished, true},
+    {"add a vertex", Unselected, [](Host& h) { return h.Object->AddVertex(150, 300); }, BeingDrawn,
+     true},
+    {"finish the polygon", Selected, [](Host& h) { return h.Object->FinishPolygon(150, 300); },
+     BeingDrawn, true},
 }};
 
 /// What a host sees of an object: its values and its display, in order.
@@ -319,12 +359,13 @@ struct Seen {
 
 bool MoveOn(Host& host) { return host.MoveBy(1, 0.5); }
 
-/// Runs `setter` with the `nth` call of `source` failing, and then, once the fault is gone, the
-/// same setter again where it failed, or a move. Both must leave what a fresh attach shows: what
-/// `done` shows after the setter called again, and what `moved` shows after the move where the
-/// setter went through. Answers whether the fault fired.
+/// Runs `setter` with the `nth` call of `source` failing. A setter that fails must leave the
+/// object whole, as `prepared` or as `done` shows it, and where the fault was once, painted so at
+/// once. Then, once the fault is gone, the same setter runs again where it failed, or a move. Both
+/// must leave what a fresh attach shows: what `done` shows after the setter called again, and what
+/// `moved` shows after the move where the setter went through. Answers whether the fault fired.
 bool RunWithFault(const KindSample& kind, const Setter& setter, Source source, long nth,
-                  Fault::Span span, const Seen& done, const Seen& moved) {
+                  Fault::Span span, const Seen& prepared, const Seen& done, const Seen& moved) {
     Host host;
     host.Show(kind.Create(*host.Object, &host.Ratio));
     REQUIRE(setter.Prepare(host));
@@ -335,14 +376,25 @@ bool RunWithFault(const KindSample& kind, const Setter& setter, Source source, l
     const bool answer = setter.Run(host);
     fault.Disarm();
 
-    // A split is no setter: called again, it would split once more.
-    const bool again = !answer && !setter.Splits;
-    REQUIRE((again ? setter.Run(host) : MoveOn(host)));
-    // Where the fault went unnoticed, the object may do without a dotted line or an arrow head.
-    const bool mayLack = answer;
     const auto painted = [&setter](const std::vector<std::string>& painting) {
         return setter.Recolours ? WithoutBackground(painting) : painting;
     };
+    if (!setter.AddsVertex) {
+        // Whether the object is whole as `twin` is. The select mode shows in the painting alone.
+        const Seen now(host);
+        const auto holds = [&](const Seen& twin) {
+            return now.State == twin.State &&
+                   (span != Fault::Once || answer ||
+                    OrderDifference(painted(now.Painting), painted(twin.Painting), false).empty());
+        };
+        INFO("held: ", now.State);
+        CHECK((holds(done) || (!answer && holds(prepared))));
+    }
+
+    const bool again = !answer && !setter.AddsVertex;
+    REQUIRE((again ? setter.Run(host) : MoveOn(host)));
+    // Where the fault went unnoticed, the object may do without a dotted line or an arrow head.
+    const bool mayLack = answer;
     if (answer || again) {
         const Seen& expected = again ? done : moved;
         CHECK(StateOf(host) == expected.State);
@@ -361,16 +413,19 @@ bool RunWithFault(const KindSample& kind, const Setter& setter, Source source, l
 
 }  // namespace
 
-TEST_CASE("a setter that meets a fault is shown as it is, and called again as if it had not") {
+TEST_CASE(
+    "a setter that meets a fault leaves the object whole, and called again as if it had not") {
     const MIRT_image::UniqueFont font = MakeTestFont("Courier New");
     GivenFont = font.get();
     long runs = 0;
     for (const KindSample& kind : AllSamples()) {
         for (const Setter& setter : Setters) {
-            if (setter.Splits && kind.Name != std::string("polygon")) continue;
+            if (setter.Only && kind.Name != std::string(setter.Only)) continue;
             Host clean;
             clean.Show(kind.Create(*clean.Object, &clean.Ratio));
-            REQUIRE((setter.Prepare(clean) && setter.Run(clean)));
+            REQUIRE(setter.Prepare(clean));
+            const Seen prepared(clean);
+            REQUIRE(setter.Run(clean));
             const Seen done(clean);
             REQUIRE(MoveOn(clean));
             const Seen moved(clean);
@@ -382,7 +437,9 @@ TEST_CASE("a setter that meets a fault is shown as it is, and called again as if
                              source, std::string(span == Fault::Once ? " once" : " from there on"),
                              " at call ", nth);
                         ++runs;
-                        if (!RunWithFault(kind, setter, source, nth, span, done, moved)) break;
+                        if (!RunWithFault(kind, setter, source, nth, span, prepared, done, moved)) {
+                            break;
+                        }
                     }
                 }
             }

@@ -15,7 +15,8 @@ namespace {
 
 enum Type { Pen, Brush, Font, Bitmap, Region, ScreenContext, MemoryContext };
 
-/// Every character is this large, in every font.
+/// Every character is this large, in every font, but for its width: a font with a height is one
+/// wider for every 16 of it, so that a change of font can be told from its box.
 constexpr int CharWidth = 7;
 constexpr int LineHeight = 15;
 constexpr std::int64_t LargestBitmap = 1 << 22;
@@ -209,8 +210,18 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
     return Record(dc, "polygon", points, count);
 }
 
+namespace {
+
+int CharWidthOf(HFONT font) {
+    LOGFONTA description{};
+    GetObjectA(font, sizeof description, &description);
+    return CharWidth + std::abs(description.lfHeight) / 16;
+}
+
+}  // namespace
+
 int DrawTextW(HDC dc, const wchar_t* text, int length, RECT* rect, UINT format) {
-    Find(dc);
+    const int charWidth = CharWidthOf(static_cast<HFONT>(Find(dc).Selected[Font]));
     int lines = 1;
     int widest = 0;
     int column = 0;
@@ -221,7 +232,7 @@ int DrawTextW(HDC dc, const wchar_t* text, int length, RECT* rect, UINT format) 
     }
     if (format & DT_CALCRECT) {
         ++Measurements;
-        rect->right = rect->left + widest * CharWidth;
+        rect->right = rect->left + widest * charWidth;
         rect->bottom = rect->top + lines * LineHeight;
     }
     return lines * LineHeight;

@@ -17,7 +17,7 @@ namespace MIRT_image_impl {
 /// the first entity that is missing or lies out of its place, every entity that belongs higher is
 /// added afresh in its turn, on top: so the object's entities come to lie as they did, and those of
 /// other objects may end up below them.
-class DisplayOrder final : public StateVisitor {
+class DisplayOrder final : public HolderVisitor {
 public:
     /// The order is the one of the places that the holders had when `before` was taken, or without
     /// it of those that they have.
@@ -46,10 +46,7 @@ public:
         return std::ranges::any_of(Entries, [](const Entry& e) { return e.Holder->Misplaced; });
     }
 
-    void Visit(double& /*value*/) override {}
-    void Visit(bool& /*value*/) override {}
-    void Visit(int& /*value*/) override {}
-    void Visit(std::wstring& /*text*/) override {}
+    using HolderVisitor::Visit;
 
     /// A holder that had no place, or none that was kept, has no entity to put in order.
     void Visit(PlacedEntity& entity, std::uint64_t place) override {
@@ -143,23 +140,22 @@ private:
 };
 
 /// Runs a change with every holder of one object rehearsing it.
-class Rehearsal final : public StateVisitor {
+class Rehearsal final : public HolderVisitor {
 public:
-    void Run(iVISUAL_OBJECT& object, ChangeRef change) {
+    bool Run(iVISUAL_OBJECT& object, ChangeRef change) {
+        bool done = false;
         try {
             object.I_VObjectVisitState(*this);
-            change();
+            done = change();
         } catch (...) {
             F_Stop();
             throw;
         }
         F_Stop();
+        return done;
     }
 
-    void Visit(double& /*value*/) override {}
-    void Visit(bool& /*value*/) override {}
-    void Visit(int& /*value*/) override {}
-    void Visit(std::wstring& /*text*/) override {}
+    using HolderVisitor::Visit;
 
     void Visit(PlacedEntity& entity, std::uint64_t /*place*/) override {
         Holders.push_back(&entity);
@@ -174,11 +170,11 @@ private:
     std::vector<PlacedEntity*> Holders;
 };
 
-void Rehearse(iVISUAL_OBJECT& object, ChangeRef change) noexcept {
+bool Rehearse(iVISUAL_OBJECT& object, ChangeRef change) noexcept {
     try {
-        Rehearsal().Run(object, change);
+        return Rehearsal().Run(object, change);
     } catch (...) {
-        // What it could not rehearse stays as it was; the display shows that.
+        return false;
     }
 }
 

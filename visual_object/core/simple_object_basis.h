@@ -61,6 +61,8 @@ public:
         for (double* value : {&X, &Y}) visitor.Visit(*value);
         for (bool* flag : {&Visible, &Enabled, &Selected, &SelectMode, &Checked})
             visitor.Visit(*flag);
+        visitor.Visit(this->PenColor);
+        visitor.Visit(this->PenStyle);
     }
 
     Point F_GetPosition() const { return {X, Y}; }

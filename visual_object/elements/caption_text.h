@@ -71,6 +71,8 @@ public:
     void I_VObjectVisitState(StateVisitor& visitor) override {
         Basis::I_VObjectVisitState(visitor);
         visitor.Visit(Text);
+        visitor.Visit(Color);
+        visitor.Visit(Font);
         visitor.Visit(Fitted);
         Note.VisitState(visitor);
     }
@@ -157,7 +159,7 @@ private:
 
     bool F_SetFont(HFONT font) {
         if (F_IsSameFont(Font.get(), font) && Fitted) return true;
-        UniqueFont copy = F_CopyFont(font);
+        SharedFont copy(F_CopyFont(font));
         if (!copy) return false;
         Font = std::move(copy);
         Fitted = false;
@@ -214,7 +216,7 @@ private:
     /// Whether the box was fitted to the text and the font. Where the note or the measuring
     /// failed, it was not, and the same text or font given again fits it.
     bool Fitted = false;
-    UniqueFont Font;
+    SharedFont Font;
     COLORREF Color = Black;
     PlacedNote Note;
     ContainerRef Notes = nullptr;

@@ -174,6 +174,8 @@ public:
                            &Points.State.Checked, &Points.SelectMode}) {
             visitor.Visit(*flag);
         }
+        visitor.Visit(Points.PenColor);
+        visitor.Visit(Points.PenStyle);
         for (Side& side : Sides) side.VisitState(visitor);
     }
 

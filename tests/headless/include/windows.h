@@ -49,7 +49,8 @@ struct RECT {
 
 // GDI
 
-inline constexpr int PS_SOLID = 0, PS_DOT = 2, TRANSPARENT = 1, OPAQUE = 2, WINDING = 2;
+inline constexpr int PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, TRANSPARENT = 1,
+                     OPAQUE = 2, WINDING = 2;
 inline constexpr int FW_NORMAL = 400, DEFAULT_CHARSET = 1, LF_FACESIZE = 32;
 inline constexpr UINT BS_SOLID = 0, BS_NULL = 1, BI_RGB = 0, DIB_RGB_COLORS = 0;
 inline constexpr UINT DT_CALCRECT = 0x400;

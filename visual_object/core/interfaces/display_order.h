@@ -37,8 +37,9 @@ inline std::uint64_t CountOfRefusals() noexcept { return Refusals.load(std::memo
 bool RefreshInOrder(MIRT_image::iVISUAL_OBJECT& object, const Snapshot* before);
 
 /// Runs `change` on `object` with none of its exchanges sent: each holder of an entity takes them
-/// as done, and keeps the place that they would have given it. Whatever the change throws ends it.
-void Rehearse(MIRT_image::iVISUAL_OBJECT& object, ChangeRef change) noexcept;
+/// as done, and keeps the place that they would have given it. Answers whether the change went
+/// through; one that answers false or throws may have stopped part-way.
+bool Rehearse(MIRT_image::iVISUAL_OBJECT& object, ChangeRef change) noexcept;
 
 /// Whether an entity of `object` that was put aside has come back on top, above entities that
 /// belong above it. `seen` is the count of such returns, over all objects, at the object's last

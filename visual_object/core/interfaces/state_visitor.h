@@ -8,19 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "display/gdi.h"
+
 namespace MIRT_image_impl {
 
 class PlacedEntity;
 
 /// Goes over the values of an object that its operations may change: positions, sizes, states, the
-/// caption's text, and the entities that it keeps in the host's containers. Each part visits its
-/// own, always in the same order, so that one pass can keep them and another put them back.
+/// pen, the caption's text, colour and font, and the entities that it keeps in the host's
+/// containers. Each part visits its own, always in the same order, so that one pass can keep them
+/// and another put them back.
 class StateVisitor {
 public:
     virtual void Visit(double& value) = 0;
     virtual void Visit(bool& value) = 0;
     virtual void Visit(int& value) = 0;
+    virtual void Visit(COLORREF& color) = 0;
     virtual void Visit(std::wstring& text) = 0;
+
+    /// A font is never changed, only replaced, so the one that was is kept by sharing it.
+    virtual void Visit(MIRT_image::SharedFont& font) = 0;
 
     /// A holder of an entity in a container, and the entity's place there: of two, the one with
     /// the higher place lies above.
@@ -28,6 +35,21 @@ public:
 
 protected:
     ~StateVisitor() = default;
+};
+
+/// A visitor of the holders of entities alone.
+class HolderVisitor : public StateVisitor {
+public:
+    void Visit(double& /*value*/) final {}
+    void Visit(bool& /*value*/) final {}
+    void Visit(int& /*value*/) final {}
+    void Visit(COLORREF& /*color*/) final {}
+    void Visit(std::wstring& /*text*/) final {}
+    void Visit(MIRT_image::SharedFont& /*font*/) final {}
+    using StateVisitor::Visit;
+
+protected:
+    ~HolderVisitor() = default;
 };
 
 /// Values kept in order: the first `InPlace` without memory of their own, the rest in a vector.
@@ -111,6 +133,8 @@ private:
         void Visit(double& value) override { Kept.Values.Keep(value); }
         void Visit(bool& value) override { Kept.Values.Keep(value); }
         void Visit(int& value) override { Kept.Values.Keep(value); }
+        void Visit(COLORREF& color) override { Kept.Values.Keep(color); }
+        void Visit(MIRT_image::SharedFont& font) override { Kept.Fonts.Keep(font); }
         void Visit(PlacedEntity& /*entity*/, std::uint64_t place) override {
             Kept.Places.Keep(place);
         }
@@ -137,6 +161,16 @@ private:
             Kept.GiveBack(Number++, kept);
             value = static_cast<int>(kept);
         }
+        void Visit(COLORREF& color) override {
+            double kept = color;
+            Kept.GiveBack(Number++, kept);
+            color = static_cast<COLORREF>(kept);
+        }
+        void Visit(MIRT_image::SharedFont& font) override {
+            if (std::optional<MIRT_image::SharedFont> kept = Kept.Fonts.At(Font++)) {
+                font = std::move(*kept);
+            }
+        }
         void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override {}
         void Visit(std::wstring& text) override {
             if (std::wstring* kept = TextAt(Kept, Text++)) text.swap(*kept);
@@ -144,6 +178,7 @@ private:
         Snapshot& Kept;
         std::size_t Number = 0;
         std::size_t Text = 0;
+        std::size_t Font = 0;
     };
 
     /// A value or a text that was not kept, or a NaN where one was, counts as the same.
@@ -152,6 +187,12 @@ private:
         void Visit(double& value) override { Compare(value); }
         void Visit(bool& value) override { Compare(value); }
         void Visit(int& value) override { Compare(value); }
+        void Visit(COLORREF& color) override { Compare(color); }
+        /// Another font is another object, whatever it describes.
+        void Visit(MIRT_image::SharedFont& font) override {
+            const std::optional<MIRT_image::SharedFont> kept = Kept.Fonts.At(Font++);
+            if (kept && *kept != font) Same = false;
+        }
         void Visit(PlacedEntity& /*entity*/, std::uint64_t /*place*/) override {}
         void Visit(std::wstring& text) override {
             const std::wstring* kept = TextAt(Kept, Text++);
@@ -164,11 +205,13 @@ private:
         const Snapshot& Kept;
         std::size_t Number = 0;
         std::size_t Text = 0;
+        std::size_t Font = 0;
         bool Same = true;
     };
 
     KeptValues<double, 128> Values;
     KeptValues<std::uint64_t, 32> Places;
+    KeptValues<MIRT_image::SharedFont, 2> Fonts;
     std::wstring FirstText;
     std::size_t TextCount = 0;
     std::vector<std::wstring> MoreTexts;

@@ -302,10 +302,10 @@ private:
 
     /// Runs `setter`, one of the public ones, as a change. When that answers false or throws having
     /// stored nothing, the object and its display are as they were before. Where it stored a new
-    /// value, that is kept as a call that went through would leave it: the values go back, the
-    /// setter runs again with every exchange taken as done, and the display follows what the
-    /// object holds in that order, or does so at the next change. The answer or the exception is
-    /// the setter's.
+    /// value, that is kept in every part as a call that went through would leave it: the values go
+    /// back, the setter runs again with every exchange taken as done, and the display follows what
+    /// the object holds in that order, or does so at the next change. Where even that cannot go
+    /// through, the object is as it was before. The answer or the exception is the setter's.
     bool F_SetState(MIRT_image_impl::ChangeRef setter) {
         return F_Change([&] {
             MIRT_image_impl::Snapshot before(F_Values());
@@ -320,12 +320,28 @@ private:
                 F_PutBack(before, changes);
             } else {
                 before.Restore(F_Values());
-                MIRT_image_impl::Rehearse(*this, setter);
-                F_Redisplay(nullptr);
+                if (F_Rehearse(setter)) {
+                    F_Redisplay(nullptr);
+                } else {
+                    F_ShowPutBack(before, changes);
+                }
             }
             if (failure) std::rethrow_exception(failure);
             return false;
         });
+    }
+
+    /// Runs `setter` again with every exchange taken as done. Where it does not go through, which
+    /// only a GDI call or memory can stop, it leaves the values as they were, and answers false.
+    bool F_Rehearse(MIRT_image_impl::ChangeRef setter) noexcept {
+        try {
+            MIRT_image_impl::Snapshot kept(F_Values());
+            if (MIRT_image_impl::Rehearse(*this, setter)) return true;
+            kept.Restore(F_Values());
+        } catch (...) {
+            // Memory ran out before the rehearsal began.
+        }
+        return false;
     }
 
     /// Runs `operation` as a change. When that answers false or throws, the values go back to
@@ -346,10 +362,15 @@ private:
         });
     }
 
-    /// The display is made afresh only when an entity may have changed since `changes`; otherwise
-    /// it shows the values as they were, whatever was refused on the way.
     void F_PutBack(MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
         before.Restore(F_Values());
+        F_ShowPutBack(before, changes);
+    }
+
+    /// Shows the values that `before` gave back, in its order. The display is made afresh only when
+    /// an entity may have changed since `changes`; otherwise it shows them as it is, whatever was
+    /// refused on the way.
+    void F_ShowPutBack(const MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
         if (MIRT_image_impl::CountOfEntityChanges() != changes) {
             F_Redisplay(&before);
         } else {
