@@ -67,6 +67,21 @@ TEST_CASE_FIXTURE(TextBox,
     }
 }
 
+TEST_CASE_FIXTURE(TextBox, "a font that its box cannot follow at once is kept, the box fitted") {
+    const UniqueFont font = MakeTestFont("Courier New", 24);
+    TextBox twin;
+    twin.Object->SetCaptionFont(font.get());
+    REQUIRE(twin.Object->GetWidth() != Object->GetWidth());
+
+    Shapes.Refusal.Arm(1);
+    Object->SetCaptionFont(font.get());
+    CHECK(Error() != "");
+    CHECK(FaceName() == "Courier New");
+    CHECK(BoundingRect() == twin.BoundingRect());
+    CHECK(Trace(Shapes, 0) == Trace(twin.Shapes, 0));
+    CHECK(Note().GetWidth() == twin.Note().GetWidth());
+}
+
 TEST_CASE_FIXTURE(TextBox, "the text stays in its box through drags and small steps") {
     CHECK(Drag(100, 50, 10, 5));
     CHECK(Notes.TakeLog() == "~note");
