@@ -124,8 +124,9 @@ private:
     }
 
     /// A value that was not kept stays as it is.
-    void GiveBack(std::size_t index, double& value) const {
-        value = Values.At(index).value_or(value);
+    template <class Value>
+    void GiveBack(std::size_t index, Value& value) const {
+        value = static_cast<Value>(Values.At(index).value_or(value));
     }
 
     struct Recorder final : StateVisitor {
@@ -151,21 +152,9 @@ private:
     struct Restorer final : StateVisitor {
         explicit Restorer(Snapshot& kept) : Kept(kept) {}
         void Visit(double& value) override { Kept.GiveBack(Number++, value); }
-        void Visit(bool& value) override {
-            double kept = value;
-            Kept.GiveBack(Number++, kept);
-            value = kept != 0;
-        }
-        void Visit(int& value) override {
-            double kept = value;
-            Kept.GiveBack(Number++, kept);
-            value = static_cast<int>(kept);
-        }
-        void Visit(COLORREF& color) override {
-            double kept = color;
-            Kept.GiveBack(Number++, kept);
-            color = static_cast<COLORREF>(kept);
-        }
+        void Visit(bool& value) override { Kept.GiveBack(Number++, value); }
+        void Visit(int& value) override { Kept.GiveBack(Number++, value); }
+        void Visit(COLORREF& color) override { Kept.GiveBack(Number++, color); }
         void Visit(MIRT_image::SharedFont& font) override {
             if (std::optional<MIRT_image::SharedFont> kept = Kept.Fonts.At(Font++)) {
                 font = std::move(*kept);

@@ -362,6 +362,7 @@ private:
         });
     }
 
+    /// Gives the values back to what `before` kept, and shows them.
     void F_PutBack(MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
         before.Restore(F_Values());
         F_ShowPutBack(before, changes);
