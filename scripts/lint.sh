@@ -29,5 +29,6 @@ host() {  # host SOURCE FLAGS_FILE
 }
 host tests/windows_abi/host.cpp build/win64/tests/windows_abi/host.rsp
 host tests/mingw_host/host.cpp build/win64/tests/mingw_host/clang.rsp
+host tests/mingw_host/main.cpp build/win64/tests/mingw_host/clang.rsp
 
 echo "clang-format and clang-tidy are clean"
