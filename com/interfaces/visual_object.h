@@ -160,7 +160,9 @@ public:
     virtual bool STDMETHODCALLTYPE Detach() = 0;
 
     /// Exports the object, each point as (x * sx + ox, y * sy + oy), and answers the text's length.
-    /// Call with a null buffer first, then with room for that length and a null.
+    /// Call with a null buffer first, then with room for that length and a null. After 0 make no
+    /// second call: with an error text the export failed, and a second call could write the whole
+    /// text; without one there is nothing to export, and a buffer is left as it was.
     virtual int STDMETHODCALLTYPE WriteText(wchar_t* buffer, double sx, double sy, double ox,
                                             double oy) = 0;
 

@@ -104,3 +104,25 @@ TEST_CASE_FIXTURE(Host, "a creation that fails keeps the old object and the new 
     CHECK(factory->CreateInstance(nullptr, IID_IUnknown, &object) == E_OUTOFMEMORY);
     CHECK(object == nullptr);
 }
+
+TEST_CASE("an export that runs out of memory answers 0 with the message, and writes nothing") {
+    for (const KindSample& kind : KindSamples) {
+        CAPTURE(std::string(kind.Name));
+        Host host;
+        host.Show(kind.Create(*host.Object, &host.Ratio));
+        host.Object->SetCaptionText(L"caption");
+        const int length = host.Object->WriteText(nullptr, 1, 1, 0, 0);
+        CHECK(length > 0);
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'#');
+        for (wchar_t* buffer : {static_cast<wchar_t*>(nullptr), text.data()}) {
+            AllocationFault.Arm(1);
+            CHECK(host.Object->WriteText(buffer, 1, 1, 0, 0) == 0);
+            CHECK(AllocationFault.HasFired());
+            CHECK(host.Error() == "std::bad_alloc");
+        }
+        CHECK(text == std::wstring(text.size(), L'#'));
+        CHECK(host.Object->WriteText(text.data(), 1, 1, 0, 0) == length);
+        CHECK(host.Error() == "");
+        CHECK(text.find(L'\0') == static_cast<std::size_t>(length));
+    }
+}
