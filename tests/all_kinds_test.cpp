@@ -109,6 +109,27 @@ TEST_CASE("an attach that fails half-way is undone by Detach, and completed by a
     });
 }
 
+TEST_CASE("a detach leaves to the host what a container keeps, but for heads and polygon sides") {
+    ForEachKind([](Host& host, const KindSample& kind) {
+        const std::string name = kind.Name;
+        const bool keeps = name == "call-out" || name == "arrow" || name == "polygon";
+        host.Shapes.Refusal.Arm(1, Fault::FromThereOn);
+        bool detached = false;
+        for (int call = 0; call < 20 && !detached; ++call) detached = host.Object->Detach();
+        host.Shapes.Refusal.Disarm();
+        CHECK(detached == !keeps);
+        host.Shapes.TakeLog();
+        if (keeps) {
+            // What it kept comes out first, then the handles that it did not get to.
+            CHECK(host.Object->Detach());
+            CHECK(Counted(host.Shapes.TakeLog()) ==
+                  (name == "polygon" ? "9-line 4-rectangle" : "-polyline 2-rectangle"));
+        }
+        host.Object.reset();
+        CHECK(host.Shapes.TakeLog() == "");
+    });
+}
+
 TEST_CASE("every kind keeps its states, and is not hit while disabled") {
     ForEachKind([](Host& host, const KindSample& kind) {
         IVisualObject& object = *host.Object;
