@@ -79,6 +79,23 @@ TEST_CASE("entities that the host holds keep the library loaded until it deletes
     }
 }
 
+TEST_CASE("an entity that a detach could not take out is the host's once the detach went through") {
+    for (const KindSample& kind : KindSamples) {
+        CAPTURE(std::string(kind.Name));
+        Host host;
+        host.Show(kind.Create(*host.Object, &host.Ratio));
+        host.Shapes.Refusal.Arm(1);
+        CHECK(!host.Object->Detach());
+        CHECK(host.Object->Detach());
+        // The object asks for it no more, not even when it goes.
+        host.Object.reset();
+        CHECK(host.Shapes.Entities.size() == 1);
+        CHECK(CanUnloadNow() == S_FALSE);
+        host.Shapes.Entities.clear();
+        CHECK(CanUnloadNow() == S_OK);
+    }
+}
+
 TEST_CASE("an aggregated object counts on its outer object") {
     Outer outer;
     void* found = nullptr;
