@@ -1,6 +1,7 @@
 // A host in small: it creates one overlay of each kind, handles each as a user's mouse would, draws
 // them over an image into demo.png and prints their export text. The DLL must be registered.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -64,7 +65,10 @@ public:
     std::wstring Export() const {
         std::wstring all;
         for (const auto& object : Objects) {
-            std::vector<wchar_t> text(object->WriteText(nullptr, 1, 1, 0, 0) + 1);
+            // After 0 there is nothing to write, or the export failed and must not be asked again.
+            const int length = object->WriteText(nullptr, 1, 1, 0, 0);
+            if (length <= 0) continue;
+            std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
             object->WriteText(text.data(), 1, 1, 0, 0);
             all += text.data();
         }
