@@ -2,5 +2,5 @@
 
 #include "tests/support/fault.h"
 
-/// Strikes operator new.
-inline constinit Fault AllocationFault;
+/// Strikes operator new on the thread that arms it.
+inline constinit thread_local Fault AllocationFault;

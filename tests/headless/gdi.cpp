@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,11 @@ struct Table {
     std::uintptr_t LastHandle = 0;
 } Handles;
 
+/// The table serves every thread, as Windows's does: each call holds this while it looks at it.
+std::recursive_mutex TableUse;
+
+[[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(TableUse); }
+
 Object& Find(HGDIOBJ handle) {
     const auto found = Handles.Objects.find(handle);
     if (found == Handles.Objects.end()) Abort("a null or stale handle was used");
@@ -66,6 +72,7 @@ Object& Find(HGDIOBJ handle) {
 
 template <class Handle>
 Handle Create(Type type, const void* description = nullptr, std::size_t size = 0) {
+    const auto lock = Lock();
     if (GdiFault.Strikes()) return nullptr;
     const Fault::Pause pause;
     HGDIOBJ handle = Handles.Add(type, size);
@@ -75,6 +82,7 @@ Handle Create(Type type, const void* description = nullptr, std::size_t size = 0
 }
 
 BOOL DeleteContext(HDC dc, Type type) {
+    const auto lock = Lock();
     const Object& context = Find(dc);
     if (context.Is != type) Abort("a device context was given back by the wrong call");
     if (context.Selected != Handles.Stock || context.BkMode != OPAQUE ||
@@ -86,6 +94,7 @@ BOOL DeleteContext(HDC dc, Type type) {
 }
 
 BOOL Record(HDC dc, const char* call, std::initializer_list<int> coordinates) {
+    const auto lock = Lock();
     const Fault::Pause pause;
     Stroke stroke{call, coordinates, {}};
     GetObjectA(Find(dc).Selected[Pen], sizeof stroke.Pen, &stroke.Pen);
@@ -94,6 +103,7 @@ BOOL Record(HDC dc, const char* call, std::initializer_list<int> coordinates) {
 }
 
 BOOL Record(HDC dc, const char* call, const POINT* points, int count) {
+    const auto lock = Lock();
     if (count < 2) return FALSE;
     const Fault::Pause pause;
     Record(dc, call, {});
@@ -106,9 +116,15 @@ BOOL Record(HDC dc, const char* call, const POINT* points, int count) {
 
 }  // namespace
 
-std::size_t LiveHandles() { return Handles.Objects.size() - Handles.Stock.size(); }
+std::size_t LiveHandles() {
+    const auto lock = Lock();
+    return Handles.Objects.size() - Handles.Stock.size();
+}
 
-const std::vector<Stroke>& StrokesOn(HDC dc) { return Find(dc).Strokes; }
+const std::vector<Stroke>& StrokesOn(HDC dc) {
+    const auto lock = Lock();
+    return Find(dc).Strokes;
+}
 
 void Abort(const char* reason) {
     std::fprintf(stderr, "Aborted: %s\n", reason);
@@ -132,6 +148,7 @@ HRGN CreateEllipticRgnIndirect(const RECT* rect) { return CreateRectRgnIndirect(
 HRGN CreatePolygonRgn(const POINT*, int, int) { return Create<HRGN>(Region); }
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT, void** bits, HANDLE, DWORD) {
+    const auto lock = Lock();
     const std::int64_t stride = (std::int64_t{info->bmiHeader.biWidth} * 3 + 3) / 4 * 4;
     const std::int64_t size = stride * std::abs(std::int64_t{info->bmiHeader.biHeight});
     if (size <= 0 || size > LargestBitmap) return nullptr;
@@ -141,6 +158,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT, void** bits, HANDLE,
 }
 
 int GetObjectA(HGDIOBJ object, int size, void* description) {
+    const auto lock = Lock();
     // Hosts do pass stale handles, and Windows merely fails to describe them.
     if (!Handles.Objects.contains(object)) return 0;
     const std::vector<BYTE>& data = Find(object).Data;
@@ -150,6 +168,7 @@ int GetObjectA(HGDIOBJ object, int size, void* description) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
+    const auto lock = Lock();
     const Object& found = Find(object);
     if (found.Stock || found.Is > Region) Abort("DeleteObject was given what it cannot delete");
     if (found.Selections > 0) Abort("an object was deleted while it was selected");
@@ -163,6 +182,7 @@ HDC CreateCompatibleDC(HDC) { return Create<HDC>(MemoryContext); }
 BOOL DeleteDC(HDC dc) { return DeleteContext(dc, MemoryContext); }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    const auto lock = Lock();
     Object& selected = Find(object);
     HGDIOBJ previous = std::exchange(Find(dc).Selected.at(selected.Is), object);
     ++selected.Selections;
@@ -171,21 +191,35 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 }
 
 int SelectClipRgn(HDC dc, HRGN region) {
+    const auto lock = Lock();
     Find(dc);
     if (region) Find(region);
     return 1;
 }
 
-int SetBkMode(HDC dc, int mode) { return std::exchange(Find(dc).BkMode, mode); }
-COLORREF SetBkColor(HDC dc, COLORREF color) { return std::exchange(Find(dc).BkColor, color); }
-COLORREF SetTextColor(HDC dc, COLORREF color) { return std::exchange(Find(dc).TextColor, color); }
+int SetBkMode(HDC dc, int mode) {
+    const auto lock = Lock();
+    return std::exchange(Find(dc).BkMode, mode);
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    const auto lock = Lock();
+    return std::exchange(Find(dc).BkColor, color);
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    const auto lock = Lock();
+    return std::exchange(Find(dc).TextColor, color);
+}
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT*) {
+    const auto lock = Lock();
     Find(dc).Position = {x, y};
     return TRUE;
 }
 
 BOOL LineTo(HDC dc, int x, int y) {
+    const auto lock = Lock();
     const POINT from = std::exchange(Find(dc).Position, {x, y});
     return Record(dc, "line", {from.x, from.y, x, y});
 }
@@ -221,6 +255,7 @@ int CharWidthOf(HFONT font) {
 }  // namespace
 
 int DrawTextW(HDC dc, const wchar_t* text, int length, RECT* rect, UINT format) {
+    const auto lock = Lock();
     const int charWidth = CharWidthOf(static_cast<HFONT>(Find(dc).Selected[Font]));
     int lines = 1;
     int widest = 0;

@@ -36,11 +36,11 @@ public:
         return true;
     }
 
-    /// Keeps faults away from the tests' own bookkeeping.
+    /// Keeps faults away from the tests' own bookkeeping, on the thread that does it.
     struct Pause {
         Pause() { ++Depth; }
         ~Pause() { --Depth; }
-        static inline int Depth = 0;
+        static inline thread_local int Depth = 0;
     };
 
 private:
