@@ -13,6 +13,9 @@
 
 namespace MIRT_image_impl {
 
+constinit thread_local unsigned EntityChanges = 0;
+constinit thread_local std::uint64_t Refusals = 0;
+
 /// Makes the display of one object afresh and puts its entities in order. In each container, from
 /// the first entity that is missing or lies out of its place, every entity that belongs higher is
 /// added afresh in its turn, on top: so the object's entities come to lie as they did, and those of

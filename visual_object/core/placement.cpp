@@ -1,18 +1,18 @@
 #include "visual_object/core/placement.h"
 
-#include <atomic>
-
 namespace MIRT_image_impl {
 namespace {
 
-/// The count of adds that places are taken from.
-std::atomic<std::uint64_t> Adds{0};
+/// The count of adds that places are taken from. A container is used on one thread only, so the
+/// places of the entities in it all come from the count of that thread.
+constinit thread_local std::uint64_t Adds = 0;
 
-/// How often an entity came back on top of the others, for all objects together.
-std::atomic<std::uint64_t> Returns{0};
+/// How often an entity came back on top of the others, for the thread's objects together.
+constinit thread_local std::uint64_t Returns = 0;
 
-/// The place of an entity added now: above every entity that was added before it, by any object.
-std::uint64_t NextPlace() noexcept { return Adds.fetch_add(1, std::memory_order_relaxed) + 1; }
+/// The place of an entity added now: above every entity that was added before it on this thread,
+/// by any object.
+std::uint64_t NextPlace() noexcept { return ++Adds; }
 
 /// A host that has cleared its pointer has no container to agree to anything.
 bool Ask(ContainerRef container, iDISPLAY_ENTITY* newEntity, iDISPLAY_ENTITY* oldEntity) {
@@ -29,7 +29,7 @@ bool Ask(ContainerRef container, iDISPLAY_ENTITY* newEntity, iDISPLAY_ENTITY* ol
 
 }  // namespace
 
-std::uint64_t CountOfReturns() noexcept { return Returns.load(std::memory_order_relaxed); }
+std::uint64_t CountOfReturns() noexcept { return Returns; }
 
 PlacedEntity::~PlacedEntity() {
     try {
@@ -62,7 +62,7 @@ bool PlacedEntity::Exchange(ContainerRef container, EntityPtr fresh) {
     if (!Ask(Container, fresh.get(), Entity)) return false;
     if (returning) {
         Misplaced = true;
-        Returns.fetch_add(1, std::memory_order_relaxed);
+        ++Returns;
     }
     Entity = fresh.release();
     return true;

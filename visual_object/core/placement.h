@@ -14,7 +14,8 @@ using namespace MIRT_image;
 
 class DisplayOrder;
 
-/// How often an entity that was put aside came back on top of the others, for all objects together.
+/// How often an entity that was put aside came back on top of the others, for the calling thread's
+/// objects together.
 std::uint64_t CountOfReturns() noexcept;
 
 /// An entity in one of the host's containers, or none. The only caller of Exchange.
@@ -101,8 +102,8 @@ private:
 
     ContainerRef Container = nullptr;
 
-    /// Taken from one count of adds for all holders when the entity is added. While it is put
-    /// aside, where the next one belongs; 0 once it is out for good.
+    /// Taken from one count of adds for all holders of the thread when the entity is added. While
+    /// it is put aside, where the next one belongs; 0 once it is out for good.
     std::uint64_t Place = 0;
 
     /// Whether the entity does not lie where its place says: it came back on top, or a container
