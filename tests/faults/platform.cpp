@@ -1,8 +1,5 @@
 // What the portable tests need from the native build.
 
-#include <cstdlib>
-#include <new>
-
 #include "tests/faults/allocation_fault.h"
 #include "tests/headless/headless.h"
 #include "tests/support/host.h"
@@ -21,15 +18,6 @@ HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) {
 }
 
 HRESULT CanUnloadNow() { return DllCanUnloadNow(); }
-
-void* operator new(std::size_t size) {
-    void* memory = AllocationFault.Strikes() ? nullptr : std::malloc(size);
-    if (!memory) throw std::bad_alloc();
-    return memory;
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
