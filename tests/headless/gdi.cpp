@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +18,7 @@ namespace {
 enum Type { Pen, Brush, Font, Bitmap, Region, ScreenContext, MemoryContext };
 
 /// Every character is this large, in every font, but for its width: a font with a height is one
-/// wider for every 16 of it, so that a change of font can be told from its box.
+/// wider for every 16 of it, up to 16 wider, so that a change of font can be told from its box.
 constexpr int CharWidth = 7;
 constexpr int LineHeight = 15;
 constexpr std::int64_t LargestBitmap = 1 << 22;
@@ -249,7 +250,8 @@ namespace {
 int CharWidthOf(HFONT font) {
     LOGFONTA description{};
     GetObjectA(font, sizeof description, &description);
-    return CharWidth + std::abs(description.lfHeight) / 16;
+    const std::int64_t height = std::abs(std::int64_t{description.lfHeight});
+    return CharWidth + static_cast<int>(std::min<std::int64_t>(height, 256) / 16);
 }
 
 }  // namespace
