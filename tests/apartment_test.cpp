@@ -31,7 +31,7 @@ struct Neighbour {
     void WaitForARefusal() const {
         // The round that runs now may have met its refusal already.
         const long until = Rounds.load() + 2;
-        while (Rounds.load() < until && !Ended) Apartment::GiveWay();
+        while (Rounds.load() < until && !Ended) GiveWay();
     }
 
     std::atomic<bool> Stop{false};

@@ -1,7 +1,11 @@
 // What the portable tests need from the native build.
 
+#include <memory>
+#include <thread>
+
 #include "tests/faults/allocation_fault.h"
 #include "tests/headless/headless.h"
+#include "tests/support/apartment.h"
 #include "tests/support/host.h"
 
 Drawing DrawingOf(MIRT_image::iDISPLAY_ENTITY& shape) {
@@ -18,6 +22,18 @@ HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) {
 }
 
 HRESULT CanUnloadNow() { return DllCanUnloadNow(); }
+
+/// There are no apartments here to enter.
+void* StartThread(void (*run)(void*, bool), void* argument) {
+    return new std::thread(run, argument, true);
+}
+
+void JoinThread(void* thread) {
+    const std::unique_ptr<std::thread> joined(static_cast<std::thread*>(thread));
+    joined->join();
+}
+
+void GiveWay() { std::this_thread::yield(); }
 
 namespace {
 

@@ -5,26 +5,26 @@
 #include <stdexcept>
 #include <utility>
 
-#ifdef _WIN32
-#include <objbase.h>
-#else
-#include <thread>
-#endif
+// Each program supplies these, for the threads of the platform that it runs on.
+
+/// Starts a thread that enters a single-threaded apartment of its own, where the platform has
+/// them, and calls `run(argument, entered)` in it, `entered` telling whether it could. Answers the
+/// thread, for JoinThread.
+void* StartThread(void (*run)(void* argument, bool entered), void* argument);
+
+/// Waits for a thread that StartThread started to end, and lets it go.
+void JoinThread(void* thread);
+
+/// Lets another thread run, for a thread that waits for another's progress.
+void GiveWay();
 
 /// A thread of its own that runs one piece of work, as a host runs each of its single-threaded
 /// apartments. The work must not use the test framework's checks, which belong to the main
 /// thread: it hands its findings back, to be checked once Join has answered.
 class Apartment {
 public:
-    explicit Apartment(std::function<void()> work) : Work(std::move(work)) {
-#ifdef _WIN32
-        // MinGW's C++ library, with the Windows thread model, has no std::thread.
-        Thread = CreateThread(nullptr, 0, &Apartment::Start, this, 0, nullptr);
-        if (!Thread) throw std::runtime_error("no thread could be started");
-#else
-        Thread = std::thread([this] { Run(); });
-#endif
-    }
+    explicit Apartment(std::function<void()> work)
+        : Work(std::move(work)), Thread(StartThread(&Apartment::Run, this)) {}
 
     Apartment(const Apartment&) = delete;
     Apartment& operator=(const Apartment&) = delete;
@@ -37,57 +37,22 @@ public:
         if (Failure) std::rethrow_exception(std::exchange(Failure, nullptr));
     }
 
-    /// Lets another thread run, for a thread that waits for another's progress.
-    static void GiveWay() {
-#ifdef _WIN32
-        SwitchToThread();
-#else
-        std::this_thread::yield();
-#endif
-    }
-
 private:
-#ifdef _WIN32
-    static DWORD WINAPI Start(void* apartment) {
-        static_cast<Apartment*>(apartment)->Run();
-        return 0;
-    }
-#endif
-
-    void Run() noexcept {
+    static void Run(void* apartment, bool entered) noexcept {
+        auto& self = *static_cast<Apartment*>(apartment);
         try {
-#ifdef _WIN32
-            if (FAILED(CoInitialize(nullptr))) throw std::runtime_error("COM would not start");
-            try {
-                Work();
-            } catch (...) {
-                CoUninitialize();
-                throw;
-            }
-            CoUninitialize();
-#else
-            Work();
-#endif
+            if (!entered) throw std::runtime_error("COM would not start");
+            self.Work();
         } catch (...) {
-            Failure = std::current_exception();
+            self.Failure = std::current_exception();
         }
     }
 
     void Wait() {
-#ifdef _WIN32
-        if (!Thread) return;
-        WaitForSingleObject(Thread, INFINITE);
-        CloseHandle(std::exchange(Thread, nullptr));
-#else
-        if (Thread.joinable()) Thread.join();
-#endif
+        if (Thread) JoinThread(std::exchange(Thread, nullptr));
     }
 
     std::function<void()> Work;
     std::exception_ptr Failure;
-#ifdef _WIN32
-    HANDLE Thread = nullptr;
-#else
-    std::thread Thread;
-#endif
+    void* Thread;
 };

@@ -1,5 +1,9 @@
 // What the portable tests need from the Windows builds.
 
+#include <memory>
+#include <stdexcept>
+
+#include "tests/support/apartment.h"
 #include "tests/support/host.h"
 #include "tests/windows/library.h"
 
@@ -32,6 +36,20 @@ int CALLBACK ReadRecord(HDC, HANDLETABLE*, METARECORD* record, int, LPARAM param
     return TRUE;
 }
 
+/// What a thread that StartThread starts is to run.
+struct ThreadStart {
+    void (*Run)(void*, bool);
+    void* Argument;
+};
+
+DWORD WINAPI RunInApartment(void* start) {
+    const ThreadStart begin = *std::unique_ptr<ThreadStart>(static_cast<ThreadStart*>(start));
+    const bool entered = SUCCEEDED(CoInitialize(nullptr));
+    begin.Run(begin.Argument, entered);
+    if (entered) CoUninitialize();
+    return 0;
+}
+
 }  // namespace
 
 Drawing DrawingOf(MIRT_image::iDISPLAY_ENTITY& shape) {
@@ -51,3 +69,19 @@ HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) {
 }
 
 HRESULT CanUnloadNow() { return Export<decltype(DllCanUnloadNow)>("DllCanUnloadNow")(); }
+
+// MinGW's C++ library, with the Windows thread model, has no std::thread.
+void* StartThread(void (*run)(void*, bool), void* argument) {
+    auto start = std::make_unique<ThreadStart>(ThreadStart{run, argument});
+    HANDLE thread = CreateThread(nullptr, 0, &RunInApartment, start.get(), 0, nullptr);
+    if (!thread) throw std::runtime_error("no thread could be started");
+    start.release();  // The thread's now.
+    return thread;
+}
+
+void JoinThread(void* thread) {
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+void GiveWay() { SwitchToThread(); }
