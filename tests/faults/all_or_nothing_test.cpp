@@ -86,8 +86,16 @@ std::string StateOf(Host& host) {
     state << " caption " << std::string(caption.begin(), caption.end()) << ' '
           << object.GetCaptionColor() << ' ' << object.GetCaptionVisible();
     if (const auto font = MIRT_image::Describe<LOGFONTA>(object.GetCaptionFont())) {
-        state << ' ' << font->lfHeight << ' ' << font->lfWidth << ' ' << font->lfWeight << ' '
-              << int{font->lfItalic} << int{font->lfCharSet} << ' ' << font->lfFaceName;
+        for (const LONG field : {font->lfHeight, font->lfWidth, font->lfEscapement,
+                                 font->lfOrientation, font->lfWeight}) {
+            state << ' ' << field;
+        }
+        for (const BYTE field : {font->lfItalic, font->lfUnderline, font->lfStrikeOut,
+                                 font->lfCharSet, font->lfOutPrecision, font->lfClipPrecision,
+                                 font->lfQuality, font->lfPitchAndFamily}) {
+            state << ' ' << int{field};
+        }
+        state << ' ' << font->lfFaceName;
     }
     return state.str();
 }
@@ -183,10 +191,12 @@ std::string OrderDifference(const std::vector<std::string>& held,
 
 /// The ten kinds, and last a polygon that is still being drawn, whose every drag moves its last
 /// vertex.
+const char* const BeingDrawn = "polygon being drawn";
+
 const std::vector<KindSample>& AllSamples() {
     static const std::vector<KindSample> samples = [] {
         std::vector<KindSample> all(KindSamples.begin(), KindSamples.end());
-        all.push_back({"polygon being drawn", 23,
+        all.push_back({BeingDrawn, 23,
                        [](IVisualObject& o, iCLIENT_RATIO* r) {
                            return o.CreatePolygon(r, 100, 8, 8, 2, 200, 200) &&
                                   o.AddVertex(250, 200);
@@ -274,16 +284,25 @@ namespace {
 /// A setter, or a call that adds a vertex, that runs on an object in the state that `Prepare`
 /// gives it.
 struct Setter {
+    enum Trait : unsigned {
+        /// It adds a vertex, which is no setter: called again, it would add one more.
+        AddsVertex = 1,
+        /// It changes the pen, which leaves the background of a line as it was, where a line that
+        /// is made anew takes it from the pen.
+        Recolours = 2,
+        /// A refused exchange may stop it before it stores anything, as a selection that cannot
+        /// raise its lines. Any other keeps its new value when an exchange is refused.
+        MayNotBegin = 4,
+    };
+
     const char* Name;
     bool (*Prepare)(Host& host);
     bool (*Run)(Host& host);
+    unsigned Traits = 0;
     /// The only kind that takes it, where not all do.
     const char* Only = nullptr;
-    /// Whether it adds a vertex, which is no setter: called again, it would add one more.
-    bool AddsVertex = false;
-    /// Whether it changes the pen, which leaves the background of a line as it was, where a line
-    /// that is made anew takes it from the pen.
-    bool Recolours = false;
+
+    bool Is(Trait trait) const { return (Traits & trait) != 0; }
 };
 
 /// The font that the caption is given, which the test case makes and deletes.
@@ -303,7 +322,6 @@ bool Inside(Host& host, bool (*set)(MIRT_image::iVISUAL_OBJECT& object)) {
 }
 
 const char* const Finished = "polygon";
-const char* const BeingDrawn = "polygon being drawn";
 
 const std::array<Setter, 19> Setters{{
     {"hide", Unselected, [](Host& h) { return Succeeded(*h.Object->SetVisible(false), h); }},
@@ -319,7 +337,7 @@ const std::array<Setter, 19> Setters{{
     {"hide the caption", Selected,
      [](Host& h) { return Succeeded(*h.Object->SetCaptionVisible(false), h); }},
     {"set the pen colour", Selected,
-     [](Host& h) { return Succeeded(*h.Object->SetPenColor(0x060504), h); }, nullptr, false, true},
+     [](Host& h) { return Succeeded(*h.Object->SetPenColor(0x060504), h); }, Setter::Recolours},
     {"set the pen style", Unselected,
      [](Host& h) {
          return Inside(h, [](auto& o) {
@@ -327,26 +345,27 @@ const std::array<Setter, 19> Setters{{
              return true;
          });
      },
-     nullptr, false, true},
+     Setter::Recolours},
     {"set the pen's colour and style", Selected,
      [](Host& h) { return Inside(h, [](auto& o) { return o.Pen.PenSet(0x090807, PS_DASHDOT); }); },
-     nullptr, false, true},
-    {"select", Unselected,
-     [](Host& h) { return Succeeded(*h.Object->SetSelected(true, true), h); }},
+     Setter::Recolours},
+    {"select", Unselected, [](Host& h) { return Succeeded(*h.Object->SetSelected(true, true), h); },
+     Setter::MayNotBegin},
     {"select without the select mode", Unselected,
-     [](Host& h) { return Succeeded(*h.Object->SetSelected(true, false), h); }},
+     [](Host& h) { return Succeeded(*h.Object->SetSelected(true, false), h); },
+     Setter::MayNotBegin},
     {"deselect", Selected,
      [](Host& h) { return Succeeded(*h.Object->SetSelected(false, true), h); }},
     {"change the select mode", Selected,
      [](Host& h) { return Succeeded(*h.Object->SetSelected(true, true), h); }},
-    {"split a side", Unselected, [](Host& h) { return h.Object->AddVertex(180, 200); }, Finished,
-     true},
+    {"split a side", Unselected, [](Host& h) { return h.Object->AddVertex(180, 200); },
+     Setter::AddsVertex, Finished},
     {"split a side while selected", Selected, [](Host& h) { return h.Object->AddVertex(180, 200); },
-     Finished, true},
-    {"add a vertex", Unselected, [](Host& h) { return h.Object->AddVertex(150, 300); }, BeingDrawn,
-     true},
+     Setter::AddsVertex, Finished},
+    {"add a vertex", Unselected, [](Host& h) { return h.Object->AddVertex(150, 300); },
+     Setter::AddsVertex, BeingDrawn},
     {"finish the polygon", Selected, [](Host& h) { return h.Object->FinishPolygon(150, 300); },
-     BeingDrawn, true},
+     Setter::AddsVertex, BeingDrawn},
 }};
 
 /// What a host sees of an object: its values and its display, in order.
@@ -377,9 +396,9 @@ bool RunWithFault(const KindSample& kind, const Setter& setter, Source source, l
     fault.Disarm();
 
     const auto painted = [&setter](const std::vector<std::string>& painting) {
-        return setter.Recolours ? WithoutBackground(painting) : painting;
+        return setter.Is(Setter::Recolours) ? WithoutBackground(painting) : painting;
     };
-    if (!setter.AddsVertex) {
+    if (!setter.Is(Setter::AddsVertex)) {
         // Whether the object is whole as `twin` is. The select mode shows in the painting alone.
         const Seen now(host);
         const auto holds = [&](const Seen& twin) {
@@ -387,11 +406,15 @@ bool RunWithFault(const KindSample& kind, const Setter& setter, Source source, l
                    (span != Fault::Once || answer ||
                     OrderDifference(painted(now.Painting), painted(twin.Painting), false).empty());
         };
+        // A refused exchange leaves the new value, where the setter began; a GDI call or memory
+        // may fail before it has.
+        const bool mayKeepOld =
+            setter.Is(Setter::MayNotBegin) || source == GdiCreation || source == Allocation;
         INFO("held: ", now.State);
-        CHECK((holds(done) || (!answer && holds(prepared))));
+        CHECK((holds(done) || (!answer && mayKeepOld && holds(prepared))));
     }
 
-    const bool again = !answer && !setter.AddsVertex;
+    const bool again = !answer && !setter.Is(Setter::AddsVertex);
     REQUIRE((again ? setter.Run(host) : MoveOn(host)));
     // Where the fault went unnoticed, the object may do without a dotted line or an arrow head.
     const bool mayLack = answer;
@@ -418,9 +441,11 @@ TEST_CASE(
     const MIRT_image::UniqueFont font = MakeTestFont("Courier New");
     GivenFont = font.get();
     long runs = 0;
+    std::set<const Setter*> tried;
     for (const KindSample& kind : AllSamples()) {
         for (const Setter& setter : Setters) {
             if (setter.Only && kind.Name != std::string(setter.Only)) continue;
+            tried.insert(&setter);
             Host clean;
             clean.Show(kind.Create(*clean.Object, &clean.Ratio));
             REQUIRE(setter.Prepare(clean));
@@ -445,6 +470,7 @@ TEST_CASE(
             }
         }
     }
+    CHECK(tried.size() == Setters.size());
     MESSAGE(runs, " runs");
     GivenFont = nullptr;
 }

@@ -320,11 +320,8 @@ private:
                 F_PutBack(before, changes);
             } else {
                 before.Restore(F_Values());
-                if (F_Rehearse(setter)) {
-                    F_Redisplay(nullptr);
-                } else {
-                    F_ShowPutBack(before, changes);
-                }
+                // The new values in the order that the rehearsal gave, or the old ones in theirs.
+                F_Redisplay(F_Rehearse(setter) ? nullptr : &before);
             }
             if (failure) std::rethrow_exception(failure);
             return false;
@@ -362,16 +359,10 @@ private:
         });
     }
 
-    /// Gives the values back to what `before` kept, and shows them.
+    /// The display is made afresh only when an entity may have changed since `changes`; otherwise
+    /// it shows the values as they were, whatever was refused on the way.
     void F_PutBack(MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
         before.Restore(F_Values());
-        F_ShowPutBack(before, changes);
-    }
-
-    /// Shows the values that `before` gave back, in its order. The display is made afresh only when
-    /// an entity may have changed since `changes`; otherwise it shows them as it is, whatever was
-    /// refused on the way.
-    void F_ShowPutBack(const MIRT_image_impl::Snapshot& before, unsigned changes) noexcept {
         if (MIRT_image_impl::CountOfEntityChanges() != changes) {
             F_Redisplay(&before);
         } else {
