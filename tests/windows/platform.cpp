@@ -75,7 +75,7 @@ void* StartThread(void (*run)(void*, bool), void* argument) {
     auto start = std::make_unique<ThreadStart>(ThreadStart{run, argument});
     HANDLE thread = CreateThread(nullptr, 0, &RunInApartment, start.get(), 0, nullptr);
     if (!thread) throw std::runtime_error("no thread could be started");
-    start.release();  // The thread's now.
+    static_cast<void>(start.release());  // The thread's now.
     return thread;
 }
 
