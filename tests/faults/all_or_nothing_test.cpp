@@ -36,6 +36,16 @@ MIRT_image::iVISUAL_OBJECT& Inner(Host& host) {
     return *static_cast<MIRT_image_com_impl::OvlCOMVisualObject&>(*host.Object).F_GetVisualObject();
 }
 
+/// Runs what only the object itself offers, and answers false for what it throws, as the facade
+/// would.
+bool Inside(Host& host, bool (*run)(MIRT_image::iVISUAL_OBJECT& object)) {
+    try {
+        return run(Inner(host));
+    } catch (...) {
+        return false;
+    }
+}
+
 const std::array<Operation, 15> Operations{{
     {"drag of the body",
      [](Host& h, const KindSample& k) { return h.Drag(k.GripX, k.GripY, 7.5, 3.25); }},
@@ -49,11 +59,8 @@ const std::array<Operation, 15> Operations{{
     {"set x and y", [](Host& h, const KindSample&) { return h.Object->SetXY(90.5, 310); }},
     {"set all",
      [](Host& h, const KindSample&) {
-         try {
-             return Inner(h).VObjectSetAll(130, 140.5, true, true, true, true);
-         } catch (...) {
-             return false;  // As the facade would have it.
-         }
+         return Inside(h,
+                       [](auto& o) { return o.VObjectSetAll(130, 140.5, true, true, true, true); });
      }},
     {"rotate left", [](Host& h, const KindSample&) { return h.Object->RotateLeft(); }},
     {"rotate right", [](Host& h, const KindSample&) { return h.Object->RotateRight(); }},
@@ -189,10 +196,10 @@ std::string OrderDifference(const std::vector<std::string>& held,
     return text;
 }
 
-/// The ten kinds, and last a polygon that is still being drawn, whose every drag moves its last
-/// vertex.
 const char* const BeingDrawn = "polygon being drawn";
 
+/// The ten kinds, and last a polygon that is still being drawn, whose every drag moves its last
+/// vertex.
 const std::vector<KindSample>& AllSamples() {
     static const std::vector<KindSample> samples = [] {
         std::vector<KindSample> all(KindSamples.begin(), KindSamples.end());
@@ -311,15 +318,6 @@ HFONT GivenFont = nullptr;
 bool Unselected(Host& /*host*/) { return true; }
 bool Selected(Host& host) { return Succeeded(*host.Object->SetSelected(true, false), host); }
 bool Hidden(Host& host) { return Succeeded(*host.Object->SetVisible(false), host); }
-
-/// Runs a setter that only the object itself offers, as the facade would.
-bool Inside(Host& host, bool (*set)(MIRT_image::iVISUAL_OBJECT& object)) {
-    try {
-        return set(Inner(host));
-    } catch (...) {
-        return false;
-    }
-}
 
 const char* const Finished = "polygon";
 
