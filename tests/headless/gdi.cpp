@@ -115,6 +115,13 @@ BOOL Record(HDC dc, const char* call, const POINT* points, int count) {
     return TRUE;
 }
 
+int CharWidthOf(HFONT font) {
+    LOGFONTA description{};
+    GetObjectA(font, sizeof description, &description);
+    const std::int64_t height = std::abs(std::int64_t{description.lfHeight});
+    return CharWidth + static_cast<int>(std::min<std::int64_t>(height, 256) / 16);
+}
+
 }  // namespace
 
 std::size_t LiveHandles() {
@@ -244,17 +251,6 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
 BOOL Polygon(HDC dc, const POINT* points, int count) {
     return Record(dc, "polygon", points, count);
 }
-
-namespace {
-
-int CharWidthOf(HFONT font) {
-    LOGFONTA description{};
-    GetObjectA(font, sizeof description, &description);
-    const std::int64_t height = std::abs(std::int64_t{description.lfHeight});
-    return CharWidth + static_cast<int>(std::min<std::int64_t>(height, 256) / 16);
-}
-
-}  // namespace
 
 int DrawTextW(HDC dc, const wchar_t* text, int length, RECT* rect, UINT format) {
     const auto lock = Lock();
